@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace reorder {
+
+// The lines of a box of text. A final empty piece after a closing line break
+// is not a line, so "a\r\nb\r\n" holds two lines and an empty text none.
+class LineList
+{
+public:
+    virtual ~LineList() = default;
+
+    virtual int count() const = 0;
+    // Empty at or past the count.
+    virtual QString line(int index) const = 0;
+    virtual void deleteLine(int index) = 0;
+    // Adds one line per piece between line breaks; an empty text adds one blank line.
+    virtual void append(const QString &text) = 0;
+
+    // A pass works on a copy of the lines: one read of all of them, then one
+    // write of those left. Going line by line through a text box is quadratic.
+    virtual QStringList lines() const = 0;
+    virtual void replaceLines(const QStringList &lines) = 0;
+};
+
+// Pieces between line breaks (CR LF, or a lone LF or CR), the last one
+// included even when empty.
+QStringList splitPieces(QStringView text);
+
+// The lines a text holds: its pieces without an empty last one.
+QStringList splitLines(QStringView text);
+
+} // namespace reorder

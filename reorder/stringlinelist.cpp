@@ -1,0 +1,48 @@
+#include "stringlinelist.h"
+
+#include <utility>
+
+namespace reorder {
+
+StringLineList::StringLineList(QStringList lines)
+    : m_lines(std::move(lines))
+{
+}
+
+StringLineList StringLineList::fromText(QStringView text)
+{
+    return StringLineList(splitLines(text));
+}
+
+int StringLineList::count() const
+{
+    return int(m_lines.size());
+}
+
+QString StringLineList::line(int index) const
+{
+    return m_lines.value(index);
+}
+
+void StringLineList::deleteLine(int index)
+{
+    if (index >= 0 && index < m_lines.size())
+        m_lines.removeAt(index);
+}
+
+void StringLineList::append(const QString &text)
+{
+    m_lines.append(splitPieces(text));
+}
+
+QStringList StringLineList::lines() const
+{
+    return m_lines;
+}
+
+void StringLineList::replaceLines(const QStringList &lines)
+{
+    m_lines = lines;
+}
+
+} // namespace reorder

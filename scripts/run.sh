@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Norvessa. Without a display it
+# starts the program in a virtual X server and says how to look at it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build
+
+program=build/app/Norvessa
+if [ ! -x "$program" ]; then
+  echo "The reordering core is built and tested (scripts/test.sh); the window comes next."
+  exit 0
+fi
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program"
+fi
+
+display=:77
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+cat <<MSG
+No display here, so Norvessa runs in a virtual X server on $display.
+  Look at it:   import -display $display -window root /tmp/norvessa.png   (then open the PNG)
+  Drive it:     DISPLAY=$display xdotool search --name 'Norvessa1.0'
+  Stop it:      Ctrl+C here
+MSG
+DISPLAY=$display "$program"

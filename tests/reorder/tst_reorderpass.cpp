@@ -1,0 +1,184 @@
+#include "chain.h"
+#include "reorderpass.h"
+#include "stringlinelist.h"
+
+#include <QLocale>
+#include <bit>
+#include <QTest>
+
+using namespace reorder;
+
+namespace {
+
+QStringList names(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+QStringList byIndex(const QString &order)
+{
+    return order.split(u' ', Qt::SkipEmptyParts);
+}
+
+class RecordingHost final : public PassHost
+{
+public:
+    void startNextPass() override { events << "next"; }
+    void showTargetCount(int count) override { events << QString::number(count); }
+    QStringList events;
+};
+
+} // namespace
+
+class TestReorderPass : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void distinctNames_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QList<int>>("counts");
+
+        QTest::newRow("1") << 1 << "0" << QList<int>{1};
+        QTest::newRow("2") << 2 << "0 1" << QList<int>{1, 2};
+        QTest::newRow("3") << 3 << "0 2 1" << QList<int>{2, 3};
+        QTest::newRow("4") << 4 << "0 2 1 3" << QList<int>{2, 3, 4};
+        QTest::newRow("5") << 5 << "0 2 4 1 3" << QList<int>{3, 4, 5};
+        QTest::newRow("6") << 6 << "0 2 4 1 5 3" << QList<int>{3, 5, 6};
+        QTest::newRow("7") << 7 << "0 2 4 6 1 5 3" << QList<int>{4, 6, 7};
+        QTest::newRow("8") << 8 << "0 2 4 6 1 5 3 7" << QList<int>{4, 6, 7, 8};
+        QTest::newRow("9") << 9 << "0 2 4 6 8 1 5 3 7" << QList<int>{5, 7, 8, 9};
+        QTest::newRow("10") << 10 << "0 2 4 6 8 1 5 9 3 7" << QList<int>{5, 8, 9, 10};
+        QTest::newRow("11") << 11 << "0 2 4 6 8 10 1 5 9 3 7" << QList<int>{6, 9, 10, 11};
+        QTest::newRow("12") << 12 << "0 2 4 6 8 10 1 5 9 3 11 7" << QList<int>{6, 9, 11, 12};
+    }
+    void distinctNames()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, order);
+        QFETCH(QList<int>, counts);
+
+        StringLineList source(names(n));
+        StringLineList target;
+        const ChainReport report = runChain(source, target);
+
+        QCOMPARE(target.lines(), byIndex(order));
+        QCOMPARE(report.counts, counts);
+        QCOMPARE(report.passes, counts.size());
+        // floor(log2 n) + 1 passes for distinct, non-blank lines.
+        QCOMPARE(report.passes, int(std::bit_width(unsigned(n))));
+        QCOMPARE(source.count(), 0);
+    }
+
+    void edgeCases_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sourceText");
+        QTest::addColumn<QStringList>("targetBefore");
+        QTest::addColumn<QStringList>("targetAfter");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QStringList>("sourceAfter");
+
+        const QStringList none;
+        QTest::newRow("starting roster") << "zh_CN" << "张三\r\n李四\r\n王五" << none
+                                         << QStringList{"张三", "王五", "李四"} << QList<int>{2, 3} << none;
+        QTest::newRow("a duplicate waits for a later pass")
+            << "C" << "x\ny\nx" << none << QStringList{"x", "y", "x"} << QList<int>{1, 2, 3} << none;
+        QTest::newRow("many copies all arrive")
+            << "C" << "x\nx\nx\nx" << none << QStringList{"x", "x", "x", "x"} << QList<int>{1, 2, 3, 4} << none;
+        QTest::newRow("equality ignores case")
+            << "en_US" << "A\nb\na" << none << QStringList{"A", "b", "a"} << QList<int>{1, 2, 3} << none;
+        QTest::newRow("different lengths are never equal")
+            << "en_US" << "ab\nx\nab " << none << QStringList{"ab", "ab ", "x"} << QList<int>{2, 3} << none;
+        QTest::newRow("target keeps what it held")
+            << "C" << "a\nb\nc" << QStringList{"old1", "old2"}
+            << QStringList{"old1", "old2", "a", "c", "b"} << QList<int>{4, 5} << none;
+        QTest::newRow("empty source appends one blank line")
+            << "C" << "" << QStringList{"old"} << QStringList{"old", ""} << QList<int>{2} << none;
+        QTest::newRow("single line") << "C" << "solo" << none << QStringList{"solo"} << QList<int>{1} << none;
+        QTest::newRow("a trailing break changes nothing")
+            << "C" << "a\r\nb\r\nc\r\n" << none << QStringList{"a", "c", "b"} << QList<int>{2, 3} << none;
+        QTest::newRow("a line of spaces is a name")
+            << "C" << "   \nb" << none << QStringList{"   ", "b"} << QList<int>{1, 2} << none;
+        QTest::newRow("a blank line ends the chain and stays")
+            << "C" << "a\n\nb" << none << QStringList{"a", "b", ""} << QList<int>{2, 3} << QStringList{""};
+        QTest::newRow("two closing breaks leave a blank line")
+            << "C" << "a\nb\n\n" << none << QStringList{"a", "b", ""} << QList<int>{1, 2, 3} << QStringList{""};
+        QTest::newRow("only blank lines")
+            << "C" << "\n\n" << none << QStringList{""} << QList<int>{1} << QStringList{"", ""};
+        QTest::newRow("Turkish: I and i differ")
+            << "tr_TR" << "I\nx\ni" << none << QStringList{"I", "i", "x"} << QList<int>{2, 3} << none;
+        QTest::newRow("Turkish: I and dotless i are equal")
+            << "tr_TR" << "I\nx\nı" << none << QStringList{"I", "x", "ı"} << QList<int>{1, 2, 3} << none;
+        QTest::newRow("Turkish: dotted I and i are equal")
+            << "tr_TR" << "İ\nx\ni" << none << QStringList{"İ", "x", "i"} << QList<int>{1, 2, 3} << none;
+        QTest::newRow("English: I and i are equal")
+            << "en_US" << "I\nx\ni" << none << QStringList{"I", "x", "i"} << QList<int>{1, 2, 3} << none;
+        QTest::newRow("English: I and dotless i differ")
+            << "en_US" << "I\nx\nı" << none << QStringList{"I", "ı", "x"} << QList<int>{2, 3} << none;
+    }
+    void edgeCases()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, sourceText);
+        QFETCH(QStringList, targetBefore);
+        QFETCH(QStringList, targetAfter);
+        QFETCH(QList<int>, counts);
+        QFETCH(QStringList, sourceAfter);
+
+        QLocale::setDefault(QLocale(locale));
+        StringLineList source = StringLineList::fromText(sourceText);
+        StringLineList target(targetBefore);
+        const ChainReport report = runChain(source, target);
+
+        QCOMPARE(target.lines(), targetAfter);
+        QCOMPARE(report.counts, counts);
+        QCOMPARE(source.lines(), sourceAfter);
+    }
+
+    void longLinesMoveWhole()
+    {
+        const QString longA(5000, u'a');
+        const QString longB = QString(4096, u'b') + u'c';
+        StringLineList source({longA, "short", longB});
+        StringLineList target;
+        runChain(source, target);
+        QCOMPARE(target.lines(), QStringList({longA, longB, "short"}));
+    }
+
+    void passStartsTheNextBeforeReportingItsCount()
+    {
+        StringLineList source({"a", "b", "c"});
+        StringLineList target;
+        RecordingHost host;
+        const PassResult first = ReorderPass(source, target, host);
+        QCOMPARE(host.events, QStringList({"next", "2"}));
+        QCOMPARE(first.moved, 2);
+        QVERIFY(first.nextPassStarted);
+
+        host.events.clear();
+        const PassResult last = ReorderPass(source, target, host);
+        QCOMPARE(host.events, QStringList({"3"}));
+        QVERIFY(!last.nextPassStarted);
+    }
+
+    void sameInputSameResult()
+    {
+        const QStringList roster{"Li", "li", "Wang", "Zhang", "LI", "Chen", "Wang"};
+        StringLineList s1(roster), t1, s2(roster), t2;
+        runChain(s1, t1);
+        runChain(s2, t2);
+        QCOMPARE(t1.lines(), t2.lines());
+        QCOMPARE(t1.count(), roster.size());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReorderPass)
+#include "tst_reorderpass.moc"
