@@ -1,0 +1,34 @@
+#include "Unit1.h"
+#include "fonts/fontsubstitutes.h"
+#include "instance/namedmutex.h"
+#include "style/stylemanager.h"
+#include "threads/handoffthreads.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+
+    platform::NamedMutex instance(QStringLiteral("xxxxx"));
+    if (instance.status() == platform::NamedMutex::Status::AlreadyExists) {
+        instance.close();
+        return 0;
+    }
+    // Status::Failed: no lock could be set up at all (no private runtime
+    // folder, say). Refusing to start would lock the user out for good, so
+    // the program runs without the guard.
+
+    platform::installFontSubstitutes();
+    platform::StyleManager styles;
+    styles.TrySetStyle(QStringLiteral("Luna"));
+    QCoreApplication::setApplicationName(QStringLiteral("xxxxx"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/norvessa.png")));
+
+    platform::HandOffThreads passThreads;
+    TForm1 Form1(passThreads);
+    Form1.show();
+    application.exec();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#include "instance/namedmutex.h"
+
+#include <windows.h>
+
+namespace platform {
+
+// The folder is a Unix notion; Windows keeps named mutexes in the session's
+// own namespace, which is what a name without "Global\" asks for.
+NamedMutex::NamedMutex(const QString &name, const QString &)
+{
+    HANDLE handle = ::CreateMutexW(nullptr, TRUE, reinterpret_cast<LPCWSTR>(name.utf16()));
+    if (!handle)
+        return;
+    if (::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(handle);
+        m_status = Status::AlreadyExists;
+        return;
+    }
+    m_handle = handle;
+    m_status = Status::Created;
+}
+
+NamedMutex::~NamedMutex()
+{
+    // Left open on purpose while the process runs; the system releases it at exit.
+}
+
+void NamedMutex::close()
+{
+    if (m_handle) {
+        ::CloseHandle(static_cast<HANDLE>(m_handle));
+        m_handle = nullptr;
+    }
+}
+
+} // namespace platform

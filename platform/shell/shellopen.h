@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Opens a web address with the user's default program for it. Whether that
+// worked is the shell's business: it is not reported back.
+void shellOpen(QWidget *owner, const QString &address);
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#include "shell/shellopen.h"
+
+#include <QWidget>
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace platform {
+
+void shellOpen(QWidget *owner, const QString &address)
+{
+    const HWND window = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+    ::ShellExecuteW(window, nullptr, reinterpret_cast<LPCWSTR>(address.utf16()), nullptr, nullptr,
+                    SW_SHOWNORMAL);
+}
+
+} // namespace platform

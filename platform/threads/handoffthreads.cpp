@@ -1,0 +1,97 @@
+#include "threads/handoffthreads.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSemaphore>
+
+#include <memory>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Wakes the waiting thread when the last copy of the handed-off call goes
+// away: after it ran, or when its event was dropped unrun (receiver gone,
+// or shutdown()). A blocking queued call would instead wait forever once the
+// UI thread stops taking events, and deadlock when made from the UI thread.
+class Wakeup
+{
+public:
+    explicit Wakeup(std::shared_ptr<QSemaphore> done)
+        : m_done(std::move(done))
+    {
+    }
+    ~Wakeup() { m_done->release(); }
+    Wakeup(const Wakeup &) = delete;
+    Wakeup &operator=(const Wakeup &) = delete;
+
+private:
+    std::shared_ptr<QSemaphore> m_done;
+};
+
+} // namespace
+
+HandOffThreads::HandOffThreads(QObject *parent)
+    : QObject(parent)
+{
+}
+
+HandOffThreads::~HandOffThreads()
+{
+    shutdown();
+}
+
+void HandOffThreads::start(std::function<void()> work)
+{
+    if (m_stopped)
+        return;
+
+    QThread *thread = QThread::create([receiver = this, work = std::move(work)]() mutable {
+        auto done = std::make_shared<QSemaphore>();
+        auto wakeup = std::make_shared<Wakeup>(done);
+        // `receiver` outlives this thread: shutdown() joins every thread.
+        QMetaObject::invokeMethod(
+            receiver,
+            [receiver, work = std::move(work), wakeup = std::move(wakeup)] { receiver->deliver(work); },
+            Qt::QueuedConnection);
+        done->acquire();
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_threads.removeAll(nullptr);
+    m_threads.append(thread);
+    thread->start();
+}
+
+void HandOffThreads::deliver(const std::function<void()> &work)
+{
+    if (!m_stopped)
+        work();
+}
+
+void HandOffThreads::shutdown()
+{
+    m_stopped = true;
+    for (;;) {
+        m_threads.removeAll(nullptr);
+        if (m_threads.isEmpty())
+            return;
+        // Dropping the queued calls wakes their threads; a thread that had
+        // not posted yet is caught on the next round.
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        for (const QPointer<QThread> &thread : std::as_const(m_threads)) {
+            if (thread && thread->wait(QDeadlineTimer(20)))
+                delete thread.data();
+        }
+    }
+}
+
+int HandOffThreads::runningThreads() const
+{
+    int running = 0;
+    for (const QPointer<QThread> &thread : m_threads)
+        running += thread && !thread->isFinished();
+    return running;
+}
+
+} // namespace platform

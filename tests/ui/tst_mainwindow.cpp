@@ -1,0 +1,211 @@
+#include "Unit1.h"
+#include "fonts/fontsubstitutes.h"
+#include "threads/handoffthreads.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRawFont>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextLayout>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<typename T>
+    T *child(const char *name)
+    {
+        T *found = m_form->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no child %s", name);
+        return found;
+    }
+
+    platform::HandOffThreads *m_threads = nullptr;
+    TForm1 *m_form = nullptr;
+
+private slots:
+    void initTestCase() { platform::installFontSubstitutes(); }
+
+    void init()
+    {
+        m_threads = new platform::HandOffThreads;
+        m_form = new TForm1(*m_threads);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    }
+    void cleanup()
+    {
+        delete m_form;
+        delete m_threads;
+    }
+
+    void identityAndTitle()
+    {
+        QCOMPARE(SoftCode, QStringLiteral("quillatom"));
+        QCOMPARE(SoftTitle, QStringLiteral("Norvessa"));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Norvessa1.0"));
+        auto *version = child<QLineEdit>("Edit_SoftVer");
+        QCOMPARE(version->text(), QStringLiteral("1.0"));
+        QVERIFY(!version->isVisible());
+    }
+
+    void titleReadsTheVersionField()
+    {
+        // The title is made from the hidden field, not from a copy of "1.0".
+        platform::HandOffThreads threads;
+        TForm1 form(threads);
+        QCOMPARE(form.windowTitle(), SoftTitle + form.findChild<QLineEdit *>("Edit_SoftVer")->text());
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Exit") << "Button1" << "退出";
+        QTest::newRow("Software update") << "Button2" << "软件更新";
+        QTest::newRow("Browse") << "Button3" << "浏览";
+        QTest::newRow("Generate") << "Button4" << "生成";
+        QTest::newRow("Online text tools") << "Button5" << "在线文本工具";
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QCOMPARE(child<QPushButton>(name.toLatin1())->text(), caption);
+    }
+
+    void pagesAndContents()
+    {
+        auto *pages = child<QTabWidget>("PageControl1");
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->currentWidget(), child<QWidget>("TabSheet1"));
+        QCOMPARE(pages->tabText(0), QStringLiteral("Norvessa"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("关于"));
+        QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("张三\n李四\n王五"));
+        QVERIFY(child<QPlainTextEdit>("Memo2")->toPlainText().isEmpty());
+        QVERIFY(child<QLineEdit>("LabeledEdit1")->text().isEmpty());
+        QCOMPARE(child<QLabel>("LabeledEdit1Label")->text(), QStringLiteral("文本文件"));
+        QCOMPARE(child<QLabel>("LabeledEdit1Label")->buddy(), child<QLineEdit>("LabeledEdit1"));
+        QVERIFY(child<QLabel>("Label1")->text().startsWith(QStringLiteral("http://")));
+        QVERIFY(child<QLabel>("Label1")->wordWrap());
+        QVERIFY(child<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 489, 506, 19);
+        QTest::newRow("Button1") << "Button1" << QRect(407, 458, 75, 25);
+        QTest::newRow("Button2") << "Button2" << QRect(317, 458, 75, 25);
+        QTest::newRow("Button5") << "Button5" << QRect(191, 458, 108, 25);
+        QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 506, 452);
+        QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 0, 498, 57);
+        QTest::newRow("Button3") << "Button3" << QRect(255, 19, 75, 25);
+        QTest::newRow("Button4") << "Button4" << QRect(352, 19, 75, 25);
+        QTest::newRow("LabeledEdit1") << "LabeledEdit1" << QRect(16, 21, 233, 20);
+        QTest::newRow("label 3 px above its edit") << "LabeledEdit1Label" << QRect(16, 6, 48, 12);
+        QTest::newRow("GroupBox2") << "GroupBox2" << QRect(0, 57, 498, 364);
+        QTest::newRow("Memo1") << "Memo1" << QRect(2, 14, 185, 348);
+        QTest::newRow("Memo2") << "Memo2" << QRect(187, 14, 309, 348);
+        QTest::newRow("Label1") << "Label1" << QRect(160, 176, 152, 16);
+    }
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QCOMPARE(child<QWidget>(name.toLatin1())->geometry(), place);
+    }
+
+    void fixedSizeWithoutMaximize()
+    {
+        QCOMPARE(m_form->size(), QSize(506, 508));
+        QCOMPARE(m_form->minimumSize(), QSize(506, 508));
+        QCOMPARE(m_form->maximumSize(), QSize(506, 508));
+        QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!child<QStatusBar>("StatusBar1")->isSizeGripEnabled());
+    }
+
+    void centredInTheWorkArea()
+    {
+        const QRect area = m_form->screen()->availableGeometry();
+        const QPoint offset = m_form->frameGeometry().center() - area.center();
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void scrollBarsAndNoWrapping_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Memo1") << "Memo1";
+        QTest::newRow("Memo2") << "Memo2";
+    }
+    void scrollBarsAndNoWrapping()
+    {
+        QFETCH(QString, name);
+        auto *memo = child<QPlainTextEdit>(name.toLatin1());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void fonts()
+    {
+        QCOMPARE(m_form->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(m_form->font().pixelSize(), 12);
+        QCOMPARE(child<QPushButton>("Button4")->font().pixelSize(), 12);
+        QCOMPARE(child<QLabel>("Label1")->font().pixelSize(), 16);
+    }
+
+    void captionGlyphsComeFromASimplifiedChineseSerifFace()
+    {
+        QTextLayout layout(QStringLiteral("在线文本工具"), child<QPushButton>("Button5")->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun &run : runs) {
+            const QString family = run.rawFont().familyName();
+            QVERIFY2(family.contains(QStringLiteral("Serif CJK SC"), Qt::CaseInsensitive), qPrintable(family));
+            for (quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, "a caption character has no glyph");
+        }
+    }
+
+    void focusStartsOnExitAndFollowsTheTabOrder()
+    {
+        QApplication::setActiveWindow(m_form);
+        QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("Button1"));
+        const QStringList expected{"Button2", "PageControl1", "Button3", "Button4", "LabeledEdit1",
+                                   "Memo1", "Memo2", "Button5", "Button1"};
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            // The page control takes focus on its tab bar.
+            if (qobject_cast<QTabBar *>(focused))
+                focused = focused->parentWidget();
+            seen << focused->objectName();
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void exitClosesTheWindow()
+    {
+        QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+        QVERIFY(!m_form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

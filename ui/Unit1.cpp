@@ -1,0 +1,156 @@
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include "memolinelist.h"
+#include "opendialog.h"
+#include "reorderpass.h"
+#include "shell/shellopen.h"
+#include "sitesettings.h"
+#include "threads/handoffthreads.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+
+QString SoftCode;
+QString SoftTitle;
+
+namespace {
+
+QFont windowFont(int pixelSize)
+{
+    // Pixel heights: Designer only stores point sizes.
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// What a pass asks of the window while it runs on the UI thread.
+class WindowPassHost final : public reorder::PassHost
+{
+public:
+    WindowPassHost(TForm1 &form, QStatusBar &status)
+        : m_form(form)
+        , m_status(status)
+    {
+    }
+    void startNextPass() override { m_form.Button4Click(); }
+    void showTargetCount(int count) override
+    {
+        // A message with no time-out spans the whole bar and stays.
+        m_status.showMessage(QStringLiteral("排序后:") + QString::number(count));
+    }
+
+private:
+    TForm1 &m_form;
+    QStatusBar &m_status;
+};
+
+} // namespace
+
+TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::TForm1>())
+    , OpenDialog1(std::make_unique<QtFileOpenDialog>())
+    , m_passThreads(passThreads)
+{
+    ui->setupUi(this);
+    setFont(windowFont(12));
+    ui->Label1->setFont(windowFont(16));
+    setFixedSize(506, 508);
+    ui->Edit_SoftVer->hide();
+
+    ui->Label1->setText(QStringLiteral(NORVESSA_MAKER_WEB_ADDRESS));
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+
+    FormCreate();
+    ui->Button1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    SoftCode = QStringLiteral("quillatom");
+    SoftTitle = QStringLiteral("Norvessa");
+    setWindowTitle(SoftTitle + ui->Edit_SoftVer->text());
+    ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet1), SoftTitle);
+}
+
+void TForm1::setOpenDialog(std::unique_ptr<FileOpenDialog> dialog)
+{
+    OpenDialog1 = std::move(dialog);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Passes still waiting are dropped here, while events still flow, so
+    // none of them touches the window once it has closed.
+    m_passThreads.shutdown();
+    QWidget::closeEvent(event);
+}
+
+void TForm1::Button1Click()
+{
+    close();
+}
+
+void TForm1::Button2Click()
+{
+    openSite(QStringLiteral(NORVESSA_UPDATE_SITE_URL));
+}
+
+void TForm1::Button3Click()
+{
+    OpenDialog1->setFilter(QStringLiteral("txt(*.txt)|*.txt"));
+    if (OpenDialog1->Execute(this))
+        ui->LabeledEdit1->setText(OpenDialog1->fileName());
+}
+
+void TForm1::Button4Click()
+{
+    m_passThreads.start([form = QPointer<TForm1>(this)] {
+        if (form)
+            form->runPass();
+    });
+}
+
+void TForm1::Button5Click()
+{
+    openSite(QStringLiteral(NORVESSA_TEXT_TOOLS_SITE_URL));
+}
+
+void TForm1::runPass()
+{
+    MemoLineList source(*ui->Memo1);
+    MemoLineList target(*ui->Memo2);
+    WindowPassHost host(*this, *ui->StatusBar1);
+    reorder::ReorderPass(source, target, host);
+}
+
+void TForm1::openSite(const QString &siteUrl)
+{
+    const QString version = ui->Edit_SoftVer->text();
+    platform::shellOpen(this, siteUrl + QStringLiteral("?v=") + SoftCode + version);
+}

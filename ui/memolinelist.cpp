@@ -1,0 +1,74 @@
+#include "memolinelist.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+bool endsWithEmptyBlock(const QTextDocument &doc)
+{
+    return doc.lastBlock().length() <= 1;
+}
+
+} // namespace
+
+MemoLineList::MemoLineList(QPlainTextEdit &memo)
+    : m_memo(memo)
+{
+}
+
+int MemoLineList::count() const
+{
+    const QTextDocument &doc = *m_memo.document();
+    return doc.blockCount() - (endsWithEmptyBlock(doc) ? 1 : 0);
+}
+
+QString MemoLineList::line(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return m_memo.document()->findBlockByNumber(index).text();
+}
+
+void MemoLineList::deleteLine(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    QTextDocument &doc = *m_memo.document();
+    const QTextBlock block = doc.findBlockByNumber(index);
+    QTextCursor cursor(&doc);
+    cursor.setPosition(block.position());
+    const QTextBlock next = block.next();
+    if (next.isValid())
+        cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
+    else
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void MemoLineList::append(const QString &text)
+{
+    QTextDocument &doc = *m_memo.document();
+    QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
+    const bool needsBreak = !doc.isEmpty() && !endsWithEmptyBlock(doc);
+    // The cursor turns CR LF, LF and CR alike into line breaks.
+    cursor.insertText(needsBreak ? QLatin1Char('\n') + text + QLatin1Char('\n') : text + QLatin1Char('\n'));
+}
+
+QStringList MemoLineList::lines() const
+{
+    // Raw text: plain text would turn no-break spaces into spaces.
+    const QString raw = m_memo.document()->toRawText();
+    QStringList pieces = raw.split(QChar::ParagraphSeparator);
+    if (pieces.last().isEmpty())
+        pieces.removeLast();
+    return pieces;
+}
+
+void MemoLineList::replaceLines(const QStringList &lines)
+{
+    m_memo.setPlainText(lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
