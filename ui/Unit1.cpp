@@ -58,7 +58,12 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     , m_passThreads(passThreads)
 {
     ui->setupUi(this);
-    setFont(windowFont(12));
+    // Every control takes the window's font. Set on each: under the
+    // application's style sheet, controls on the pages do not inherit it.
+    const QFont font = windowFont(12);
+    setFont(font);
+    for (QWidget *control : findChildren<QWidget *>())
+        control->setFont(font);
     ui->Label1->setFont(windowFont(16));
     setFixedSize(506, 508);
     ui->Edit_SoftVer->hide();
@@ -71,6 +76,9 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
 
+    // The tab order is the order in which the form creates its controls:
+    // explicit tab stops through the page control's focus proxy come out
+    // wrong in Qt 6.4.
     FormCreate();
     ui->Button1->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "fonts/fontsubstitutes.h"
 #include "threads/handoffthreads.h"
+#include "style/stylemanager.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,7 +33,12 @@ private:
     TForm1 *m_form = nullptr;
 
 private slots:
-    void initTestCase() { platform::installFontSubstitutes(); }
+    void initTestCase()
+    {
+        // As the program starts: the style must not undo the window's font.
+        platform::installFontSubstitutes();
+        QVERIFY(platform::StyleManager().TrySetStyle(QStringLiteral("Luna"), false));
+    }
 
     void init()
     {
@@ -158,12 +164,25 @@ private slots:
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("window") << "TForm1" << 12;
+        QTest::newRow("Generate") << "Button4" << 12;
+        QTest::newRow("source box") << "Memo1" << 12;
+        QTest::newRow("path label") << "LabeledEdit1Label" << 12;
+        QTest::newRow("maker's address") << "Label1" << 16;
+    }
     void fonts()
     {
-        QCOMPARE(m_form->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(m_form->font().pixelSize(), 12);
-        QCOMPARE(child<QPushButton>("Button4")->font().pixelSize(), 12);
-        QCOMPARE(child<QLabel>("Label1")->font().pixelSize(), 16);
+        QFETCH(QString, name);
+        QFETCH(int, pixels);
+        QWidget *widget = name == "TForm1" ? m_form : child<QWidget>(name.toLatin1());
+        // What is drawn, after any style has had its say.
+        const QFontInfo drawn(widget->font());
+        QCOMPARE(drawn.pixelSize(), pixels);
+        QCOMPARE(widget->font().family(), QStringLiteral("宋体"));
     }
 
     void captionGlyphsComeFromASimplifiedChineseSerifFace()

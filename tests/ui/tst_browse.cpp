@@ -1,0 +1,184 @@
+#include "Unit1.h"
+#include "opendialog.h"
+#include "threads/handoffthreads.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Answers each opening with the next scripted path ("" = cancel) and
+// remembers what it was shown.
+class ScriptedDialog final : public FileOpenDialog
+{
+public:
+    explicit ScriptedDialog(QStringList answers)
+        : m_answers(std::move(answers))
+    {
+    }
+    QStringList offered;
+    QList<QStringList> filters;
+    QList<QWidget *> owners;
+
+protected:
+    QString ask(QWidget *owner, const QStringList &nameFilters, const QString &offeredPath) override
+    {
+        owners << owner;
+        filters << nameFilters;
+        offered << offeredPath;
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    }
+
+private:
+    QStringList m_answers;
+};
+
+} // namespace
+
+class TestBrowse : public QObject
+{
+    Q_OBJECT
+
+private:
+    platform::HandOffThreads *m_threads = nullptr;
+    TForm1 *m_form = nullptr;
+
+    QLineEdit *pathField() const { return m_form->findChild<QLineEdit *>("LabeledEdit1"); }
+    void pressBrowse() { QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        m_threads = new platform::HandOffThreads;
+        m_form = new TForm1(*m_threads);
+        m_form->show();
+    }
+    void cleanup()
+    {
+        delete m_form;
+        delete m_threads;
+    }
+
+    void showsTheChosenPath_data()
+    {
+        const QString longPath = "/home/" + QString(300, u'd') + "/名单.txt";
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("offered");
+
+        QTest::newRow("choose") << QStringList{"/data/class.txt"} << "/data/class.txt" << QStringList{""};
+        QTest::newRow("cancel keeps what was shown")
+            << QStringList{"/data/class.txt", ""} << "/data/class.txt" << QStringList{"", "/data/class.txt"};
+        QTest::newRow("a second choice replaces the first")
+            << QStringList{"/a.txt", "/b/二班.txt"} << "/b/二班.txt" << QStringList{"", "/a.txt"};
+        QTest::newRow("a file that does not exist") << QStringList{"/nowhere/missing.txt"}
+                                                    << "/nowhere/missing.txt" << QStringList{""};
+        QTest::newRow("a path past 259 characters is shown whole")
+            << QStringList{longPath} << longPath << QStringList{""};
+        QTest::newRow("cancel at first changes nothing") << QStringList{""} << "" << QStringList{""};
+    }
+    void showsTheChosenPath()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, offered);
+
+        auto dialog = std::make_unique<ScriptedDialog>(answers);
+        ScriptedDialog &seen = *dialog;
+        m_form->setOpenDialog(std::move(dialog));
+        const QString source = m_form->findChild<QPlainTextEdit *>("Memo1")->toPlainText();
+
+        for (int i = 0; i < answers.size(); ++i)
+            pressBrowse();
+
+        QCOMPARE(pathField()->text(), shown);
+        QCOMPARE(seen.offered, offered);
+        for (const QStringList &filters : std::as_const(seen.filters))
+            QCOMPARE(filters, QStringList{"txt(*.txt)"});
+        for (QWidget *owner : std::as_const(seen.owners))
+            QCOMPARE(owner, m_form);
+        QCOMPARE(m_form->findChild<QPlainTextEdit *>("Memo1")->toPlainText(), source);
+        QVERIFY(m_form->findChild<QPlainTextEdit *>("Memo2")->toPlainText().isEmpty());
+    }
+
+    void typingInTheFieldDoesNotChangeWhatTheDialogOffers()
+    {
+        auto dialog = std::make_unique<ScriptedDialog>(QStringList{"/first.txt", ""});
+        ScriptedDialog &seen = *dialog;
+        m_form->setOpenDialog(std::move(dialog));
+        pressBrowse();
+        pathField()->setText("/typed/by/hand.txt");
+        pressBrowse();
+        QCOMPARE(seen.offered.last(), QStringLiteral("/first.txt"));
+        QCOMPARE(pathField()->text(), QStringLiteral("/typed/by/hand.txt"));
+    }
+
+    void filterPairs_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::newRow("description shows its pattern") << "txt(*.txt)|*.txt" << QStringList{"txt(*.txt)"};
+        QTest::newRow("plain description") << "Text|*.txt" << QStringList{"Text (*.txt)"};
+        QTest::newRow("two entries, two patterns")
+            << "Text|*.txt;*.csv|All|*.*" << QStringList{"Text (*.txt *.csv)", "All (*.*)"};
+        QTest::newRow("no filter") << "" << QStringList{};
+    }
+    void filterPairs()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, nameFilters);
+        QCOMPARE(nameFiltersOf(filter), nameFilters);
+    }
+
+    void theRealDialog()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString chosen = dir.filePath("三年级名单.txt"); // need not exist
+        m_form->setOpenDialog(std::make_unique<QtFileOpenDialog>(false));
+
+        QStringList filtersSeen;
+        QString offeredSeen;
+        bool modal = false;
+        auto answer = [&](const QString &typed) {
+            QTimer::singleShot(0, this, [&, typed] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                modal = dialog->isModal() && dialog->parentWidget() == m_form;
+                filtersSeen = dialog->nameFilters();
+                QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("txt(*.txt)"));
+                QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+                auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(name);
+                offeredSeen = QDir(dialog->directory()).filePath(name->text());
+                if (typed.isEmpty()) {
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                } else {
+                    name->setText(typed);
+                    QTest::keyClick(name, Qt::Key_Return);
+                }
+            });
+        };
+
+        answer(chosen);
+        QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        QCOMPARE(pathField()->text(), chosen);
+        QCOMPARE(filtersSeen, QStringList{"txt(*.txt)"});
+        QVERIFY(modal);
+
+        answer(QString()); // cancel: the last choice is offered, and stays shown
+        QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        QCOMPARE(offeredSeen, chosen);
+        QCOMPARE(pathField()->text(), chosen);
+        QVERIFY(!QFile::exists(chosen));
+    }
+};
+
+QTEST_MAIN(TestBrowse)
+#include "tst_browse.moc"

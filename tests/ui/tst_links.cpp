@@ -1,0 +1,84 @@
+#include "Unit1.h"
+#include "threads/handoffthreads.h"
+
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+// Stands in for the browser: Qt hands it every http address it is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened << url.toString(QUrl::FullyEncoded); }
+};
+
+class TestLinks : public QObject
+{
+    Q_OBJECT
+
+private:
+    UrlRecorder m_browser;
+    platform::HandOffThreads *m_threads = nullptr;
+    TForm1 *m_form = nullptr;
+
+    void press(const char *button) { QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
+    }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+    void init()
+    {
+        m_browser.opened.clear();
+        m_threads = new platform::HandOffThreads;
+        m_form = new TForm1(*m_threads);
+        m_form->show();
+    }
+    void cleanup()
+    {
+        delete m_form;
+        delete m_threads;
+    }
+
+    void eachPressOpensItsPage_data()
+    {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("addresses");
+        const QString update = QStringLiteral("http://update.norvessa.example/?v=quillatom1.0");
+        const QString tools = QStringLiteral("http://texttools.norvessa.example/?v=quillatom1.0");
+        QTest::newRow("software update") << QStringList{"Button2"} << QStringList{update};
+        QTest::newRow("online text tools") << QStringList{"Button5"} << QStringList{tools};
+        QTest::newRow("each pressed twice")
+            << QStringList{"Button2", "Button5", "Button2", "Button5"} << QStringList{update, tools, update, tools};
+    }
+    void eachPressOpensItsPage()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, addresses);
+        for (const QString &button : buttons)
+            press(button.toLatin1());
+        QCOMPARE(m_browser.opened, addresses);
+    }
+
+    void theVersionIsReadWhenThePageOpens()
+    {
+        m_form->findChild<QLineEdit *>("Edit_SoftVer")->setText(QStringLiteral("2.5"));
+        press("Button5");
+        QCOMPARE(m_browser.opened, QStringList{"http://texttools.norvessa.example/?v=quillatom2.5"});
+    }
+};
+
+QTEST_MAIN(TestLinks)
+#include "tst_links.moc"
