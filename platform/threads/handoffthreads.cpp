@@ -57,6 +57,7 @@ void HandOffThreads::start(std::function<void()> work)
             Qt::QueuedConnection);
         done->acquire();
     });
+    thread->setParent(this);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     m_threads.removeAll(nullptr);
     m_threads.append(thread);
