@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     platform::StyleManager styles;
     styles.TrySetStyle(QStringLiteral("Luna"));
     QCoreApplication::setApplicationName(QStringLiteral("xxxxx"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Norvessa"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/norvessa.png")));
 
     platform::HandOffThreads passThreads;

@@ -20,4 +20,5 @@ scripts/build.sh build-sanitize -DNORVESSA_SANITIZE=ON -DNORVESSA_BENCH=OFF -DCM
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-sanitize && ctest --output-on-failure --timeout 900)
+# The package tests install the build into the system; a sanitized build is not what users install.
+(cd build-sanitize && ctest --output-on-failure --timeout 900 -LE package)

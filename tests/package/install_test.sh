@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix with `cmake --install` and checks
+# that the program, its desktop entry, icon and AppStream metainfo land in
+# their standard places and pass the validators.
+# Usage: install_test.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1
+build=$2
+# shellcheck source=tests/package/expectations.sh
+source "$(dirname "$0")/expectations.sh"
+
+prefix=$(mktemp -d)
+log=$(mktemp)
+trap 'rm -rf "$prefix" "$log"' EXIT
+
+"$cmake" --install "$build" --prefix "$prefix" >"$log" 2>&1 \
+  || { cat "$log"; fail "cmake --install failed"; }
+
+check_installation "$prefix"
+
+# Anything more (a static library, a test program) would end up in the .deb.
+extra=$(find "$prefix" -type f -printf '%P\n' | sort \
+          | grep -vxF -f <(printf '%s\n' "${installed_files[@]}") || true)
+[ -z "$extra" ] || fail "the installation holds files nobody asked for:
+$extra"
+
+# The installed program must not look for libraries in the build folder.
+if grep -E 'R(UN)?PATH' <<<"$(readelf -d "$prefix/bin/Norvessa")" | grep -qF "$build"; then
+  fail "bin/Norvessa keeps a run path into $build"
+fi
+
+echo "PASS: cmake --install puts Norvessa's files in place"
