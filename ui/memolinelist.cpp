@@ -53,9 +53,10 @@ void MemoLineList::append(const QString &text)
     QTextDocument &doc = *m_memo.document();
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
-    const bool needsBreak = !doc.isEmpty() && !endsWithEmptyBlock(doc);
-    // The cursor turns CR LF, LF and CR alike into line breaks.
-    cursor.insertText(needsBreak ? QLatin1Char('\n') + text + QLatin1Char('\n') : text + QLatin1Char('\n'));
+    // A last line typed without a closing break gets one first. The cursor
+    // turns CR LF, LF and CR alike into line breaks.
+    const QString lead = endsWithEmptyBlock(doc) ? QString() : QStringLiteral("\n");
+    cursor.insertText(lead + text + QLatin1Char('\n'));
 }
 
 QStringList MemoLineList::lines() const
