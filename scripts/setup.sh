@@ -10,7 +10,7 @@ packages=(
   # run on X11, with the fonts for the Chinese captions
   qt6-qpa-plugins libxkbcommon-x11-0 fonts-noto-cjk
   # tests: a real X server driven from outside, screenshots, validators, packaging
-  xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
+  xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,215 @@
+# shellcheck shell=bash disable=SC2034 # the geometry is for the tests that source this
+# Shared by the end-to-end tests: each test sources this with its own
+# arguments (the Norvessa program, the artefact folder), gets a private X
+# server and runtime folder, and leaves nothing running behind when it ends,
+# whether it passes or fails.
+#
+#   source lib.sh "$@"
+
+set -euo pipefail
+
+if (($# < 2)); then
+  echo "usage: $0 <Norvessa program> <artefact folder>" >&2
+  exit 2
+fi
+NORVESSA=$(realpath "$1")
+ARTEFACTS=$2
+mkdir -p "$ARTEFACTS"
+ARTEFACTS=$(realpath "$ARTEFACTS")
+[ -x "$NORVESSA" ] || { echo "FAIL: not a program: $NORVESSA" >&2; exit 1; }
+
+# Geometry of the controls, relative to the window's client area. The page
+# inside the tab control starts 29 pixels down with the Luna style: that
+# offset was measured on a screenshot, and a wrong one makes the Generate
+# and Memo checks fail rather than pass by chance.
+PAGE_X=0
+PAGE_Y=29
+EXIT_X=$((407 + 75 / 2)) EXIT_Y=$((458 + 25 / 2))
+UPDATE_X=$((317 + 75 / 2)) UPDATE_Y=$((458 + 25 / 2))
+TEXTTOOLS_X=$((191 + 108 / 2)) TEXTTOOLS_Y=$((458 + 25 / 2))
+GENERATE_X=$((PAGE_X + 352 + 75 / 2)) GENERATE_Y=$((PAGE_Y + 19 + 25 / 2))
+# Text areas of the two boxes (group box at 0,57 on the page), inside their
+# frames and clear of the scroll bars, which are always on; and the status bar.
+MEMO1_TEXT="164x326+$((PAGE_X + 2 + 3))+$((PAGE_Y + 57 + 14 + 3))"
+MEMO2_TEXT="288x326+$((PAGE_X + 187 + 3))+$((PAGE_Y + 57 + 14 + 3))"
+MEMO1_CLICK_X=$((PAGE_X + 2 + 185 / 2)) MEMO1_CLICK_Y=$((PAGE_Y + 57 + 14 + 348 / 2))
+MEMO2_CLICK_X=$((PAGE_X + 187 + 309 / 2)) MEMO2_CLICK_Y=$((PAGE_Y + 57 + 14 + 348 / 2))
+STATUS_TEXT="500x15+3+$((489 + 2))"
+
+WINDOW_TITLE='^Norvessa1\.0$'
+
+for tool in Xvfb xauth xdotool xwininfo xprop xdpyinfo import convert compare; do
+  command -v "$tool" >/dev/null || {
+    echo "FAIL: $tool is missing (Debian: xvfb xauth xdotool x11-utils imagemagick)" >&2
+    exit 1
+  }
+done
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/norvessa-e2e.XXXXXX")
+chmod 700 "$E2E_WORK"
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local rc=$? pid
+  set +e
+  # Newest first: the program copies, then helpers, then the X server.
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill -0 "$pid" 2>/dev/null || continue
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$E2E_WORK"
+  exit "$rc"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+note() {
+  echo "-- $*"
+}
+
+# e2e_wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds.
+e2e_wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for: $what"
+    sleep 0.1
+  done
+}
+
+# Starts a private X server on a display it picks itself, with its own
+# cookie, and exports DISPLAY and XAUTHORITY for everything that follows.
+e2e_start_x() {
+  export XAUTHORITY=$E2E_WORK/Xauthority
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  # The server loads every cookie in the file whatever display it names;
+  # the client entry for the real display is added once it is known.
+  : >"$XAUTHORITY"
+  xauth -q -f "$XAUTHORITY" add ":65000" MIT-MAGIC-COOKIE-1 "$cookie"
+  : >"$E2E_WORK/display"
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_wait_until 20 "Xvfb to report its display" xvfb_said_display "$!"
+  DISPLAY=:$(head -n1 "$E2E_WORK/display")
+  export DISPLAY
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+  e2e_wait_until 20 "the X server on $DISPLAY to answer" xdpyinfo_quiet
+  note "Xvfb runs on $DISPLAY"
+}
+xvfb_said_display() {
+  kill -0 "$1" 2>/dev/null || { cat "$E2E_WORK/xvfb.log" >&2; fail "Xvfb ended at start"; }
+  grep -q '^[0-9][0-9]*$' "$E2E_WORK/display"
+}
+xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
+
+# The program's private runtime folder, where its single-instance lock lives;
+# shared by every copy a test starts, as it would be within one login.
+RUNTIME_DIR=$E2E_WORK/runtime
+mkdir -m 700 "$RUNTIME_DIR"
+E2E_RUNS=0
+
+# e2e_start_norvessa [NAME=VALUE...]: starts a copy in the background with a
+# plain X11 session's environment (no desktop, no platform theme), the extra
+# variables given on top. Sets NORVESSA_PID and NORVESSA_STDERR.
+e2e_start_norvessa() {
+  E2E_RUNS=$((E2E_RUNS + 1))
+  NORVESSA_STDERR=$E2E_WORK/norvessa-$E2E_RUNS.stderr
+  env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY -u LC_ALL \
+    -u BROWSER -u DBUS_SESSION_BUS_ADDRESS -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
+    -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
+    XDG_RUNTIME_DIR="$RUNTIME_DIR" LANG=C.UTF-8 "$@" \
+    "$NORVESSA" >"$E2E_WORK/norvessa-$E2E_RUNS.stdout" 2>"$NORVESSA_STDERR" &
+  NORVESSA_PID=$!
+  E2E_PIDS+=("$NORVESSA_PID")
+  note "started Norvessa, pid $NORVESSA_PID"
+}
+
+# Prints the id of the program's window once it is on screen and drawn, so
+# that clicks reach it and screenshots show it.
+e2e_find_window() {
+  local ids
+  ids=$(timeout 20 xdotool search --sync --onlyvisible --name "$WINDOW_TITLE") ||
+    fail "no window titled Norvessa1.0 appeared within 20s"
+  [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one Norvessa window: $ids"
+  e2e_wait_until 20 "window $ids to be drawn" window_drawn "$ids"
+  echo "$ids"
+}
+window_drawn() {
+  e2e_shot "$1" "$E2E_WORK/drawn.png" 2>/dev/null &&
+    awk -v s="$(e2e_stddev "$E2E_WORK/drawn.png")" 'BEGIN { exit !(s > 0.02) }'
+}
+
+# How many windows carry the program's title right now.
+e2e_window_count() {
+  { xdotool search --name "$WINDOW_TITLE" 2>/dev/null || true; } | grep -c . || true
+}
+
+# Whether a process this shell started still runs (an unreaped one counts
+# as ended).
+e2e_running() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+  stat=${stat##*) }
+  [ "${stat:0:1}" != Z ]
+}
+e2e_ended() { ! e2e_running "$1"; }
+
+# e2e_wait_exit PID SECONDS: waits for the process to end and sets EXIT_CODE.
+# Not in a $(...): only this shell can reap its children.
+e2e_wait_exit() {
+  EXIT_CODE=0
+  e2e_wait_until "$2" "process $1 to end" e2e_ended "$1"
+  # Quiet: bash would report a killed job on stderr.
+  { wait "$1"; } 2>/dev/null || EXIT_CODE=$?
+  # Reaped: its number may be reused, so the clean-up must not touch it.
+  local keep=() pid
+  for pid in "${E2E_PIDS[@]}"; do [ "$pid" = "$1" ] || keep+=("$pid"); done
+  E2E_PIDS=("${keep[@]}")
+}
+
+# e2e_click WINDOW X Y: a real pointer click at X,Y in the window's client area.
+e2e_click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+e2e_shot() {
+  import -window "$1" "$2"
+}
+
+# e2e_stddev IMAGE [REGION]: the grey-level standard deviation (0..1) of the
+# image or of the region WxH+X+Y in it; 0 means one flat colour.
+e2e_stddev() {
+  if (($# > 1)); then
+    convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:standard_deviation]' info:
+  else
+    convert "$1" -colorspace Gray -format '%[fx:standard_deviation]' info:
+  fi
+}
+
+# e2e_blank IMAGE REGION: whether the region is (nearly) one flat colour.
+e2e_blank() {
+  awk -v s="$(e2e_stddev "$1" "$2")" 'BEGIN { exit !(s < 0.005) }'
+}
+
+# e2e_same_pixels IMAGE_A REGION_A IMAGE_B REGION_B: whether the two regions
+# (WxH+X+Y, the same size) match pixel for pixel.
+e2e_same_pixels() {
+  local diff
+  convert "$1" -crop "$2" +repage "$E2E_WORK/same-a.png"
+  convert "$3" -crop "$4" +repage "$E2E_WORK/same-b.png"
+  diff=$(compare -metric AE "$E2E_WORK/same-a.png" "$E2E_WORK/same-b.png" null: 2>&1 || true)
+  [ "$diff" = 0 ]
+}

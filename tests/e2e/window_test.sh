@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The main window: found by its exact title, a 506x508 client area that the
+# window manager is told it cannot resize, and real pixels on screen (kept as
+# norvessa-window.png).
+source "$(dirname "$0")/lib.sh" "$@"
+
+e2e_start_x
+e2e_start_norvessa
+win=$(e2e_find_window)
+note "window $win"
+
+info=$(xwininfo -id "$win")
+width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+note "client area ${width}x${height}"
+[ "$width" = 506 ] && [ "$height" = 508 ] || fail "client area is ${width}x${height}, not 506x508"
+
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+echo "$hints"
+grep -q 'program specified minimum size: 506 by 508$' <<<"$hints" ||
+  fail "WM_NORMAL_HINTS has no minimum size of 506 by 508"
+grep -q 'program specified maximum size: 506 by 508$' <<<"$hints" ||
+  fail "WM_NORMAL_HINTS has no maximum size of 506 by 508"
+
+# Centred on the 1280x1024 screen; there is no window manager, so the
+# frame is the client area itself.
+x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+note "placed at $x,$y"
+[ "$x" = $(((1280 - 506) / 2)) ] && [ "$y" = $(((1024 - 508) / 2)) ] ||
+  fail "window at $x,$y is not centred on the screen"
+
+shot=$ARTEFACTS/norvessa-window.png
+e2e_shot "$win" "$shot"
+note "screenshot: $shot"
+spread=$(e2e_stddev "$shot")
+colours=$(convert "$shot" -format '%k' info:)
+note "screenshot grey spread $spread, $colours colours"
+awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the screenshot is blank (spread $spread)"
+((colours > 50)) || fail "the screenshot has only $colours colours"
+e2e_running "$NORVESSA_PID" || fail "Norvessa ended on its own"
+echo "PASS"
