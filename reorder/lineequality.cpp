@@ -4,20 +4,44 @@
 
 namespace reorder {
 
-QString foldCase(const QLocale &locale, const QString &line)
+namespace {
+
+bool isAscii(const QString &text)
 {
-    return locale.toLower(line);
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CaseFold::CaseFold(QLocale locale)
+    : m_locale(std::move(locale))
+{
+    const QString upper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    m_asciiIsPlain = m_locale.toLower(upper) == upper.toLower();
+}
+
+QString CaseFold::operator()(const QString &line) const
+{
+    // The locale's full case mapping costs far more than the plain one, and
+    // most names are plain ASCII.
+    if (m_asciiIsPlain && isAscii(line))
+        return line.toLower();
+    return m_locale.toLower(line);
 }
 
 LineSet::LineSet(QLocale locale)
-    : m_locale(std::move(locale))
+    : m_fold(std::move(locale))
 {
 }
 
 bool LineSet::insert(const QString &line)
 {
     const qsizetype before = m_keys.size();
-    m_keys.insert(Key{line.size(), foldCase(m_locale, line)});
+    m_keys.insert(Key{line.size(), m_fold(line)});
     return m_keys.size() != before;
 }
 

@@ -7,9 +7,20 @@
 
 namespace reorder {
 
-// Lines are equal when they have the same length in UTF-16 code units and
-// the same case fold under a locale (in Turkish, "I" folds to dotless "ı").
-QString foldCase(const QLocale &locale, const QString &line);
+// Letter case folded as the locale does it (in Turkish, "I" folds to dotless
+// "ı"). Two lines are equal when they have the same length in UTF-16 code
+// units and the same fold.
+class CaseFold
+{
+public:
+    explicit CaseFold(QLocale locale = QLocale());
+    QString operator()(const QString &line) const;
+
+private:
+    QLocale m_locale;
+    // Whether the locale lower-cases A-Z to a-z, as all but a few do.
+    bool m_asciiIsPlain;
+};
 
 // The lines a pass has taken so far, searchable by line equality in O(1).
 class LineSet
@@ -32,7 +43,7 @@ private:
         }
     };
 
-    QLocale m_locale;
+    CaseFold m_fold;
     QSet<Key> m_keys;
 };
 

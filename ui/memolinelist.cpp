@@ -71,5 +71,8 @@ QStringList MemoLineList::lines() const
 
 void MemoLineList::replaceLines(const QStringList &lines)
 {
-    m_memo.setPlainText(lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // Straight to the document: the box's own setPlainText also re-applies
+    // its character format to every line.
+    m_memo.document()->setPlainText(lines.isEmpty() ? QString()
+                                                    : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
