@@ -7,10 +7,6 @@ scripts/setup.sh
 scripts/build.sh build
 
 program=build/app/Norvessa
-if [ ! -x "$program" ]; then
-  echo "The reordering core is built and tested (scripts/test.sh); the window comes next."
-  exit 0
-fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program"
