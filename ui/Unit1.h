@@ -28,7 +28,6 @@ public:
     ~TForm1() override;
 
     void setOpenDialog(std::unique_ptr<FileOpenDialog> dialog);
-    FileOpenDialog &openDialog() const { return *OpenDialog1; }
 
 public slots:
     void Button1Click();

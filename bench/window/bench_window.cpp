@@ -614,7 +614,7 @@ void printChild(const char *what, int lines, int run, const ChildResult &child)
     std::fflush(stdout);
 }
 
-const char *const kExperiments[] = {"byhand", "experiment", "sliced"};
+const char *const kExperiments[] = {"byhand", "sliced"};
 
 int drive(const Options &options)
 {
@@ -703,8 +703,8 @@ int drive(const Options &options)
 
     if (options.experiment) {
         std::printf("\nThe chain run by hand on the window's boxes, hand-off threads and status bar:\n"
-                    "byhand = the window's line list (should match Generate), experiment = the trial copy\n"
-                    "of that list, sliced = each pass split into hand-offs of at most 50 000 lines.\n"
+                    "byhand = the window's line list (should match Generate),\n"
+                    "sliced = each pass split into hand-offs of at most 50 000 lines.\n"
                     "\"longest UI event\" is the longest the UI thread was kept from its event loop.\n"
                     "Pass-1 phases: read (lines()), choose (the pass's own work), replace, append; ms.\n\n");
         std::printf("| N | variant | chain ms | longest UI event ms | peak MiB | chain/limit "
@@ -802,7 +802,7 @@ int main(int argc, char **argv)
             options.experiment = true;
         else if (argument == "--help" || argument == "-h") {
             std::printf("usage: %s [--sizes N,N,...] [--runs R] [--literal-timeout S] [--experiment]\n"
-                        "       %s --case baseline|chain|limit|literal --n N [--variant window|byhand|experiment|sliced]\n",
+                        "       %s --case baseline|chain|limit|literal --n N [--variant window|byhand|sliced]\n",
                         argv[0], argv[0]);
             return 0;
         }

@@ -1,7 +1,6 @@
 #include "experimentchains.h"
 
 #include "memolinelist.h"
-#include "memolinelist_experiment.h"
 #include "reorderpass.h"
 #include "stringlinelist.h"
 #include "windowfixture.h"
@@ -265,8 +264,6 @@ std::unique_ptr<ExperimentChain> makeExperimentChain(const QString &variant, Win
 {
     if (variant == QLatin1String("byhand"))
         return std::make_unique<ListChain<MemoLineList>>(window);
-    if (variant == QLatin1String("experiment"))
-        return std::make_unique<ListChain<MemoLineListExperiment>>(window);
     if (variant == QLatin1String("sliced"))
         return std::make_unique<SlicedChain>(window);
     return nullptr;

@@ -31,6 +31,5 @@ public:
 };
 
 // "byhand": the window's own line list; should measure as Generate does.
-// "experiment": the trial copy of that line list.
 // "sliced": the pass split up so that the UI thread never does much at once.
 std::unique_ptr<ExperimentChain> makeExperimentChain(const QString &variant, Window &window);

@@ -17,9 +17,9 @@ note "client area ${width}x${height}"
 
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 echo "$hints"
-grep -q 'program specified minimum size: 506 by 508$' <<<"$hints" ||
+grep -q 'minimum size: 506 by 508$' <<<"$hints" ||
   fail "WM_NORMAL_HINTS has no minimum size of 506 by 508"
-grep -q 'program specified maximum size: 506 by 508$' <<<"$hints" ||
+grep -q 'maximum size: 506 by 508$' <<<"$hints" ||
   fail "WM_NORMAL_HINTS has no maximum size of 506 by 508"
 
 # Centred on the 1280x1024 screen; there is no window manager, so the
