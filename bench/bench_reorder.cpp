@@ -116,8 +116,6 @@ void registerOne(const char *name, int lines)
     benchmark::RegisterBenchmark(name, std::string_view(name) == "chain" ? chain : limit)
         ->Arg(lines)
         ->UseManualTime()
-        // Grows the heap to what the timed runs need; see keepHeap().
-        ->MinWarmUpTime(0.05)
         ->Unit(benchmark::kMicrosecond);
 }
 
@@ -293,6 +291,12 @@ int main(int argc, char **argv)
     // falls on a run or two, not on one size or one kind.
     int rounds = 5;
     std::vector<char *> args{argv[0]};
+    // The warm-up grows the heap to what the timed runs need (see keepHeap).
+    // Given per benchmark, this library version ignores it unless a minimum
+    // time is given there too, so it is a default flag instead; flags on the
+    // command line come later and win.
+    char warmUp[] = "--benchmark_min_warmup_time=0.05";
+    args.push_back(warmUp);
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             rounds = std::max(1, std::atoi(argv[i] + 9));
