@@ -33,15 +33,16 @@ QString CaseFold::operator()(const QString &line) const
     return m_locale.toLower(line);
 }
 
-LineSet::LineSet(QLocale locale)
+LineSet::LineSet(QLocale locale, qsizetype expected)
     : m_fold(std::move(locale))
 {
+    m_keys.reserve(expected);
 }
 
 bool LineSet::insert(const QString &line)
 {
     const qsizetype before = m_keys.size();
-    m_keys.insert(Key{line.size(), m_fold(line)});
+    m_keys.insert(Key{qHashMulti(0, line.size(), m_fold(line)), line, &m_fold});
     return m_keys.size() != before;
 }
 

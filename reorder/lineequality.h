@@ -26,21 +26,29 @@ private:
 class LineSet
 {
 public:
-    explicit LineSet(QLocale locale = QLocale());
+    // `expected`: about how many lines will be inserted.
+    explicit LineSet(QLocale locale = QLocale(), qsizetype expected = 0);
+    // The keys point at this set's fold.
+    Q_DISABLE_COPY_MOVE(LineSet)
 
     // False, and nothing added, when an equal line is already in the set.
     bool insert(const QString &line);
 
 private:
+    // The line itself (shared, not copied) and the hash of its fold: a set
+    // of folded copies scatters them over the heap, and every probe and
+    // rehash would read them. Lines are folded again only when hashes meet.
     struct Key
     {
-        qsizetype length;
-        QString folded;
-        friend bool operator==(const Key &, const Key &) = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) noexcept
+        size_t hash;
+        QString line;
+        const CaseFold *fold;
+        friend bool operator==(const Key &a, const Key &b)
         {
-            return qHashMulti(seed, key.length, key.folded);
+            return a.hash == b.hash && a.line.size() == b.line.size()
+                && (*a.fold)(a.line) == (*b.fold)(b.line);
         }
+        friend size_t qHash(const Key &key, size_t seed = 0) noexcept { return key.hash ^ seed; }
     };
 
     CaseFold m_fold;

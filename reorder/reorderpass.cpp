@@ -15,7 +15,7 @@ PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
     QStringList kept;
     kept.reserve(n / 2 + 1);
     taken.reserve(n / 2 + 1);
-    LineSet inPass;
+    LineSet inPass(QLocale(), (n + 1) / 2);
     for (qsizetype p = 0; p < n;) {
         const QString &s = lines.at(p);
         if (!s.isEmpty() && inPass.insert(s)) {
