@@ -31,7 +31,7 @@ PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
 
     if (!taken.isEmpty())
         source.replaceLines(kept);
-    target.append(taken.join(QStringLiteral("\r\n")));
+    target.appendLines(taken);
 
     PassResult result;
     result.moved = int(taken.size());

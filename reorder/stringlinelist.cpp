@@ -35,6 +35,14 @@ void StringLineList::append(const QString &text)
     m_lines.append(splitPieces(text));
 }
 
+void StringLineList::appendLines(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        m_lines.append(QString());
+    else
+        m_lines.append(lines);
+}
+
 QStringList StringLineList::lines() const
 {
     return m_lines;

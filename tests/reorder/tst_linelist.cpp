@@ -74,6 +74,26 @@ private slots:
         list.append(text);
         QCOMPARE(list.lines(), after);
     }
+
+    void appendingLinesIsAppendingTheirText_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no lines add a blank line") << QStringList{"a"} << QStringList{};
+        QTest::newRow("some lines") << QStringList{"a"} << QStringList{"b", "c"};
+        QTest::newRow("into an empty list") << QStringList{} << QStringList{"x"};
+        QTest::newRow("a blank line among them") << QStringList{} << QStringList{"x", "", "y"};
+    }
+    void appendingLinesIsAppendingTheirText()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, lines);
+        StringLineList byLines(before), byText(before);
+        byLines.appendLines(lines);
+        byText.append(lines.join("\r\n"));
+        QCOMPARE(byLines.lines(), byText.lines());
+        QCOMPARE(byLines.count(), before.size() + qMax(qsizetype(1), lines.size()));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLineList)
