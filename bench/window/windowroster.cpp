@@ -1,5 +1,7 @@
 #include "windowroster.h"
 
+#include "rosternames.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -37,42 +39,21 @@ const Parts &parts()
 {
     static const Parts p = [] {
         Parts p;
-        p.given = distinctFolded({
-            "Anna",   "Ben",    "Clara",  "David",   "Elena",  "Felix",  "Greta",    "Hugo",
-            "Ida",    "Jonas",  "Kira",   "Lukas",   "Mia",    "Noah",   "Olga",     "Pavel",
-            "Quinn",  "Rosa",   "Sven",   "Tara",    "Umar",   "Vera",   "Wim",      "Xenia",
-            "Yara",   "Zoltan", "Agnes",  "Bruno",   "Chloé",  "Dmitri", "Eva",      "Frida",
-            "Gustav", "Hanna",  "Igor",   "José",    "Karin",  "Lars",   "Marta",    "Nils",
-            "Oskar",  "Petra",  "Rafael", "Sofia",   "Tomás",  "Ulla",   "Viktor",   "Wanda",
-            "Yusuf",  "Zoë",    "Amir",   "Beatriz", "Carlos", "Dagmar", "Emil",     "Fatima",
-            "Gabriel", "Helena", "Ingrid", "Jakub",  "Łucja",  "Leon",   "Magnus",   "Nadia",
-            "Ole",    "Paula",  "Renée",  "Samuel",  "Theo",   "Ursula", "Valentin", "Wei",
-            "Ahmed",  "Björn",  "Camille", "Dario",  "Esther", "Filip",  "Gisela",   "Henrik",
-        });
-        QStringList family{
-            "Li",    "Wang",  "Chen",   "Kim",      "Nguyen", "Müller", "García", "Smith",
-            "Novák", "Rossi", "Dubois", "Silva",    "Kowalski", "Jensen", "Ivanova", "Park",
-            "Khan",  "Santos", "Fischer", "Moreau", "Costa",  "Horvat", "Nagy",   "Okafor",
-        };
-        const QStringList starts{
-            "Lind", "Berg", "Hol",  "Kar",  "Mar",  "Sand", "Ström", "Wal",  "Fal",  "Gran",
-            "Hed",  "Jor",  "Kvar", "Lund", "Mor",  "Nor",  "Ost",   "Pal",  "Ros",  "Sol",
-            "Tor",  "Val",  "Ald",  "Bran", "Cor",  "Dal",  "Eng",   "Fern", "Gol",  "Har",
-        };
-        const QStringList ends{
-            "qvist", "ström", "berg", "son",  "sen",  "man",  "ova",  "ić",
-            "ez",    "ski",   "er",   "ini",  "etti", "ov",   "ard",  "ley",
-            "ton",   "well",  "ford", "stad", "holm", "gren", "dahl", "ello",
-        };
+        p.given = distinctFolded(rosterGivenNames());
+        // Unlike the reorder benchmark's roster, this one has "Okafor", no
+        // "mark" and fewer syllables and characters; kept so that the text stays
+        // the one earlier timings were made with.
+        QStringList family = rosterFamilyNames();
+        family.append(QStringLiteral("Okafor"));
+        const QStringList starts = rosterFamilyStarts().first(30);
+        const QStringList ends = rosterFamilyEnds().first(24);
         for (const QString &start : starts) {
             for (const QString &end : ends)
                 family.append(start + end);
         }
         p.family = distinctFolded(family);
-        p.chineseFamily = distinctFolded(QString::fromUtf8("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹")
-                                             .split(QString(), Qt::SkipEmptyParts));
-        p.chineseGiven = distinctFolded(QString::fromUtf8("伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红建文辉力鹏飞斌宇浩凯健俊帆")
-                                            .split(QString(), Qt::SkipEmptyParts));
+        p.chineseFamily = distinctFolded(rosterChineseFamilies().first(30).split(QString(), Qt::SkipEmptyParts));
+        p.chineseGiven = distinctFolded(rosterChineseGivens().first(41).split(QString(), Qt::SkipEmptyParts));
         // 26 middle initials or none.
         p.latinCount = std::uint64_t(p.given.size()) * 27 * std::uint64_t(p.family.size());
         // One or two given characters.
