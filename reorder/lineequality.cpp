@@ -42,7 +42,7 @@ LineSet::LineSet(QLocale locale, qsizetype expected)
 bool LineSet::insert(const QString &line)
 {
     const qsizetype before = m_keys.size();
-    m_keys.insert(Key{qHashMulti(0, line.size(), m_fold(line)), line, &m_fold});
+    m_keys.insert(Key{qHashMulti(0, line.size(), m_fold(line)), &line, &m_fold});
     return m_keys.size() != before;
 }
 

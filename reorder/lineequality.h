@@ -32,21 +32,22 @@ public:
     Q_DISABLE_COPY_MOVE(LineSet)
 
     // False, and nothing added, when an equal line is already in the set.
+    // The set refers to the lines it holds: they must outlive it.
     bool insert(const QString &line);
 
 private:
-    // The line itself (shared, not copied) and the hash of its fold: a set
-    // of folded copies scatters them over the heap, and every probe and
-    // rehash would read them. Lines are folded again only when hashes meet.
+    // Where the line is and the hash of its fold: a set of folded copies
+    // scatters them over the heap, and every probe and rehash would read
+    // them. Lines are folded again only when hashes meet.
     struct Key
     {
         size_t hash;
-        QString line;
+        const QString *line;
         const CaseFold *fold;
         friend bool operator==(const Key &a, const Key &b)
         {
-            return a.hash == b.hash && a.line.size() == b.line.size()
-                && (*a.fold)(a.line) == (*b.fold)(b.line);
+            return a.hash == b.hash && a.line->size() == b.line->size()
+                && (*a.fold)(*a.line) == (*b.fold)(*b.line);
         }
         friend size_t qHash(const Key &key, size_t seed = 0) noexcept { return key.hash ^ seed; }
     };

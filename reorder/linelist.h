@@ -22,7 +22,7 @@ public:
     // The same as appending the lines joined by line breaks (so no lines add
     // one blank line); a list in memory takes them without joining and
     // splitting again.
-    virtual void appendLines(const QStringList &lines) { append(lines.join(u'\n')); }
+    virtual void appendLines(QStringList lines) { append(lines.join(u'\n')); }
 
     // A pass works on a copy of the lines: one read of all of them, then one
     // write of those left. Going line by line through a text box is quadratic.

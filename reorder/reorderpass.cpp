@@ -2,6 +2,8 @@
 
 #include "lineequality.h"
 
+#include <utility>
+
 namespace reorder {
 
 PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
@@ -31,10 +33,11 @@ PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
 
     if (!taken.isEmpty())
         source.replaceLines(kept);
-    target.appendLines(taken);
+    const int moved = int(taken.size());
+    target.appendLines(std::move(taken));
 
     PassResult result;
-    result.moved = int(taken.size());
+    result.moved = moved;
     result.targetCount = target.count();
     result.nextPassStarted = result.moved > 0 && !kept.isEmpty();
     if (result.nextPassStarted)

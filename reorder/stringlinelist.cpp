@@ -35,12 +35,12 @@ void StringLineList::append(const QString &text)
     m_lines.append(splitPieces(text));
 }
 
-void StringLineList::appendLines(const QStringList &lines)
+void StringLineList::appendLines(QStringList lines)
 {
     if (lines.isEmpty())
         m_lines.append(QString());
     else
-        m_lines.append(lines);
+        m_lines.append(std::move(lines));
 }
 
 QStringList StringLineList::lines() const

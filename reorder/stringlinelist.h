@@ -16,7 +16,7 @@ public:
     QString line(int index) const override;
     void deleteLine(int index) override;
     void append(const QString &text) override;
-    void appendLines(const QStringList &lines) override;
+    void appendLines(QStringList lines) override;
     QStringList lines() const override;
     void replaceLines(const QStringList &lines) override;
 
