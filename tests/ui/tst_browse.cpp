@@ -1,6 +1,6 @@
 #include "Unit1.h"
 #include "opendialog.h"
-#include "threads/handoffthreads.h"
+#include "shownform.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -46,7 +46,7 @@ class TestBrowse : public QObject
     Q_OBJECT
 
 private:
-    platform::HandOffThreads *m_threads = nullptr;
+    std::unique_ptr<ShownForm> m_shown;
     TForm1 *m_form = nullptr;
 
     QLineEdit *pathField() const { return m_form->findChild<QLineEdit *>("LabeledEdit1"); }
@@ -55,14 +55,12 @@ private:
 private slots:
     void init()
     {
-        m_threads = new platform::HandOffThreads;
-        m_form = new TForm1(*m_threads);
-        m_form->show();
+        m_shown = std::make_unique<ShownForm>();
+        m_form = m_shown->form();
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_threads;
+        m_shown.reset();
     }
 
     void showsTheChosenPath_data()

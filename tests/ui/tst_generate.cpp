@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "chain.h"
 #include "stringlinelist.h"
-#include "threads/handoffthreads.h"
+#include "shownform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +40,7 @@ class TestGenerate : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<ShownForm> m_shown;
     platform::HandOffThreads *m_threads = nullptr;
     TForm1 *m_form = nullptr;
     QPlainTextEdit *m_source = nullptr;
@@ -52,17 +53,16 @@ private:
 private slots:
     void init()
     {
-        m_threads = new platform::HandOffThreads;
-        m_form = new TForm1(*m_threads);
+        m_shown = std::make_unique<ShownForm>();
+        m_threads = m_shown->threads();
+        m_form = m_shown->form();
         m_source = m_form->findChild<QPlainTextEdit *>("Memo1");
         m_target = m_form->findChild<QPlainTextEdit *>("Memo2");
         m_status = m_form->findChild<QStatusBar *>("StatusBar1");
-        m_form->show();
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_threads;
+        m_shown.reset();
     }
 
     void startingRoster()
@@ -188,7 +188,7 @@ private slots:
     {
         m_source->setPlainText(bigRoster(2000).join(u'\n'));
         pressGenerate();
-        delete m_form; // not closed first: the passes find it gone
+        m_shown->destroyForm(); // not closed first: the passes find it gone
         m_form = nullptr;
         QTest::qWait(100);
         QCOMPARE(m_threads->runningThreads(), 0);

@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "threads/handoffthreads.h"
+#include "shownform.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ class TestLinks : public QObject
 
 private:
     UrlRecorder m_browser;
-    platform::HandOffThreads *m_threads = nullptr;
+    std::unique_ptr<ShownForm> m_shown;
     TForm1 *m_form = nullptr;
 
     void press(const char *button) { QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton); }
@@ -42,14 +42,12 @@ private slots:
     void init()
     {
         m_browser.opened.clear();
-        m_threads = new platform::HandOffThreads;
-        m_form = new TForm1(*m_threads);
-        m_form->show();
+        m_shown = std::make_unique<ShownForm>();
+        m_form = m_shown->form();
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_threads;
+        m_shown.reset();
     }
 
     void eachPressOpensItsPage_data()

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 #include "fonts/fontsubstitutes.h"
-#include "threads/handoffthreads.h"
+#include "shownform.h"
 #include "style/stylemanager.h"
 
 #include <QGroupBox>
@@ -29,7 +29,7 @@ private:
         return found;
     }
 
-    platform::HandOffThreads *m_threads = nullptr;
+    std::unique_ptr<ShownForm> m_shown;
     TForm1 *m_form = nullptr;
 
 private slots:
@@ -42,15 +42,13 @@ private slots:
 
     void init()
     {
-        m_threads = new platform::HandOffThreads;
-        m_form = new TForm1(*m_threads);
-        m_form->show();
+        m_shown = std::make_unique<ShownForm>();
+        m_form = m_shown->form();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
     void cleanup()
     {
-        delete m_form;
-        delete m_threads;
+        m_shown.reset();
     }
 
     void identityAndTitle()
