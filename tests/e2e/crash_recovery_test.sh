@@ -20,7 +20,6 @@ note "left in the runtime folder: ${left:-nothing}"
 
 e2e_start_norvessa
 win=$(e2e_find_window)
-[ "$(xdotool getwindowpid "$win")" = "$NORVESSA_PID" ] || fail "window $win is not the new copy's"
-e2e_running "$NORVESSA_PID" || fail "the new copy ended"
+e2e_expect_owner "$win" "$NORVESSA_PID"
 note "new copy pid $NORVESSA_PID shows window $win"
 echo "PASS"

@@ -147,6 +147,12 @@ e2e_find_window() {
   e2e_wait_until 20 "window $ids to be drawn" window_drawn "$ids"
   echo "$ids"
 }
+# Fails unless the program with the given pid runs and owns the window.
+e2e_expect_owner() {
+  local win=$1 pid=$2
+  [ "$(xdotool getwindowpid "$win")" = "$pid" ] || fail "window $win does not belong to pid $pid"
+  e2e_running "$pid" || fail "pid $pid ended"
+}
 window_drawn() {
   e2e_shot "$1" "$E2E_WORK/drawn.png" 2>/dev/null &&
     awk -v s="$(e2e_stddev "$E2E_WORK/drawn.png")" 'BEGIN { exit !(s > 0.02) }'

@@ -7,7 +7,6 @@ e2e_start_x
 mkdir "$RUNTIME_DIR/xxxxx.lock"
 e2e_start_norvessa
 win=$(e2e_find_window)
-[ "$(xdotool getwindowpid "$win")" = "$NORVESSA_PID" ] || fail "window $win is not the program's"
-e2e_running "$NORVESSA_PID" || fail "the program ended"
+e2e_expect_owner "$win" "$NORVESSA_PID"
 note "without a usable lock the program runs, window $win"
 echo "PASS"

@@ -26,7 +26,6 @@ note "second copy ended with code $EXIT_CODE"
 
 count=$(e2e_window_count)
 [ "$count" = 1 ] || fail "$count windows titled Norvessa1.0 after the second copy ended"
-e2e_running "$first" || fail "the first copy ended too"
 [ "$(e2e_find_window)" = "$win" ] || fail "the first copy's window is gone"
-[ "$(xdotool getwindowpid "$win")" = "$first" ] || fail "the window does not belong to the first copy"
+e2e_expect_owner "$win" "$first"
 echo "PASS"

@@ -1,5 +1,4 @@
-#include "Unit1.h"
-#include "threads/handoffthreads.h"
+#include "shownform.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -29,10 +28,8 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
 
-        platform::HandOffThreads threads;
-        TForm1 form(threads);
-        form.show();
-        QWidget *widget = form.findChild<QWidget *>(control);
+        ShownForm shown;
+        QWidget *widget = shown.form()->findChild<QWidget *>(control);
         QVERIFY(widget);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(iface);
