@@ -7,11 +7,19 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+// Names both the single-instance mutex and the application object, so that
+// every copy of the program asks for the same mutex.
+constexpr QStringView kApplicationName = u"xxxxx";
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
 
-    platform::NamedMutex instance(QStringLiteral("xxxxx"));
+    platform::NamedMutex instance(kApplicationName.toString());
     if (instance.status() == platform::NamedMutex::Status::AlreadyExists) {
         instance.close();
         return 0;
@@ -23,7 +31,7 @@ int main(int argc, char *argv[])
     platform::installFontSubstitutes();
     platform::StyleManager styles;
     styles.TrySetStyle(QStringLiteral("Luna"));
-    QCoreApplication::setApplicationName(QStringLiteral("xxxxx"));
+    QCoreApplication::setApplicationName(kApplicationName.toString());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Norvessa"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/norvessa.png")));
 

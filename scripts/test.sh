@@ -12,7 +12,7 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-scripts/build.sh build
+scripts/build.sh build -DNORVESSA_BENCH=ON
 (cd build && ctest --output-on-failure --timeout 600)
 
 echo "== The same suite under AddressSanitizer and UndefinedBehaviorSanitizer =="

@@ -29,7 +29,7 @@ public:
 
     void setOpenDialog(std::unique_ptr<FileOpenDialog> dialog);
 
-public slots:
+public Q_SLOTS:
     void Button1Click();
     void Button2Click();
     void Button3Click();
