@@ -1,6 +1,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "framecentring.h"
 #include "memolinelist.h"
 #include "opendialog.h"
 #include "reorderpass.h"
@@ -10,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QStatusBar>
 
 QString SoftCode;
@@ -58,6 +58,7 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     , m_passThreads(passThreads)
 {
     ui->setupUi(this);
+    new FrameCentring(*this);
     // Every control takes the window's font. Set on each: under the
     // application's style sheet, controls on the pages do not inherit it.
     const QFont font = windowFont(12);
@@ -96,19 +97,6 @@ void TForm1::FormCreate()
 void TForm1::setOpenDialog(std::unique_ptr<FileOpenDialog> dialog)
 {
     OpenDialog1 = std::move(dialog);
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    if (const QScreen *where = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(where->availableGeometry().center());
-        move(frame.topLeft());
-    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -37,7 +37,6 @@ public Q_SLOTS:
     void Button5Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -48,5 +47,4 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<FileOpenDialog> OpenDialog1;
     platform::HandOffThreads &m_passThreads;
-    bool m_centred = false;
 };

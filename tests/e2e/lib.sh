@@ -19,11 +19,12 @@ ARTEFACTS=$(realpath "$ARTEFACTS")
 [ -x "$NORVESSA" ] || { echo "FAIL: not a program: $NORVESSA" >&2; exit 1; }
 
 # Geometry of the controls, relative to the window's client area. The page
-# inside the tab control starts 29 pixels down with the Luna style: that
-# offset was measured on a screenshot, and a wrong one makes the Generate
-# and Memo checks fail rather than pass by chance.
-PAGE_X=0
-PAGE_Y=29
+# inside the tab control starts at 4,27 with the Luna style (an even 4-pixel
+# margin around the 498 x 421 page, below a 27-pixel row of tab buttons):
+# that offset was measured on a screenshot, and a wrong one makes the
+# Generate and Memo checks fail rather than pass by chance.
+PAGE_X=4
+PAGE_Y=27
 EXIT_X=$((407 + 75 / 2)) EXIT_Y=$((458 + 25 / 2))
 UPDATE_X=$((317 + 75 / 2)) UPDATE_Y=$((458 + 25 / 2))
 TEXTTOOLS_X=$((191 + 108 / 2)) TEXTTOOLS_Y=$((458 + 25 / 2))

@@ -1,11 +1,14 @@
 #include "Unit1.h"
 #include "fonts/fontsubstitutes.h"
 #include "shownform.h"
+#include "sitesettings.h"
 #include "style/stylemanager.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
@@ -14,6 +17,36 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
+
+namespace {
+
+// Pixels of `text` drawn the way `label` draws its own text: its font, its
+// alignment and wrapping, into its contents box. With `clipped` the drawing
+// is cut at the box, as on screen; without, whatever spills over (a second
+// line, a descender below the box, a word wider than the box) is drawn
+// too, so the two counts differ exactly when part of the text is not seen.
+int inkOf(const QLabel &label, const QString &text, bool clipped)
+{
+    const QSize box = label.contentsRect().size();
+    const int room = clipped ? 0 : 4 * box.height() + box.width();
+    QImage image(box + QSize(2 * room, 2 * room), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0)
+                          | (clipped ? 0 : Qt::TextDontClip);
+        painter.drawText(QRect(QPoint(room, room), box), flags, text);
+    }
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 250 ? 1 : 0;
+    return ink;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -98,7 +131,7 @@ private slots:
         QVERIFY(child<QLineEdit>("LabeledEdit1")->text().isEmpty());
         QCOMPARE(child<QLabel>("LabeledEdit1Label")->text(), QStringLiteral("文本文件"));
         QCOMPARE(child<QLabel>("LabeledEdit1Label")->buddy(), child<QLineEdit>("LabeledEdit1"));
-        QVERIFY(child<QLabel>("Label1")->text().startsWith(QStringLiteral("http://")));
+        QCOMPARE(child<QLabel>("Label1")->text(), QStringLiteral(NORVESSA_MAKER_WEB_ADDRESS));
         QVERIFY(child<QLabel>("Label1")->wordWrap());
         QVERIFY(child<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
     }
@@ -127,6 +160,70 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, place);
         QCOMPARE(child<QWidget>(name.toLatin1())->geometry(), place);
+    }
+
+    // The maker's address must be readable whole in its 152 x 16 box with the
+    // label's 16-pixel font: a build configured with a longer address fails
+    // here instead of showing a stub.
+    void makerAddressShowsWhole_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("the configured address") << QString() << true;
+        QTest::newRow("too long: wraps under the box") << "http://www.norvessa.example/" << false;
+        QTest::newRow("a descender below the box") << "norvessa.example" << false;
+    }
+    void makerAddressShowsWhole()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, whole);
+        auto *label = child<QLabel>("Label1");
+        if (!address.isEmpty())
+            label->setText(address);
+        const int shown = inkOf(*label, label->text(), true);
+        const int drawn = inkOf(*label, label->text(), false);
+        QVERIFY(drawn > 0);
+        QVERIFY2((shown == drawn) == whole,
+                 qPrintable(QStringLiteral("\"%1\": %2 of %3 pixels inside the box")
+                                .arg(label->text())
+                                .arg(shown)
+                                .arg(drawn)));
+    }
+
+    // A page is as large as what its aligned children fill: GroupBox1 along
+    // the top and GroupBox2 filling the rest make it 498 x 421. The page
+    // control is 506 x 452 with its tab buttons above, so the margins left,
+    // right and below the page are equal.
+    void pageAreaIsWhatItsChildrenFill_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("TabSheet1") << "TabSheet1";
+        QTest::newRow("TabSheet2") << "TabSheet2";
+    }
+    void pageAreaIsWhatItsChildrenFill()
+    {
+        QFETCH(QString, page);
+        auto *pages = child<QTabWidget>("PageControl1");
+        pages->setCurrentWidget(child<QWidget>(page.toLatin1()));
+        auto *sheet = child<QWidget>(page.toLatin1());
+        QTRY_VERIFY(sheet->isVisible());
+
+        const auto *top = child<QGroupBox>("GroupBox1");
+        const auto *rest = child<QGroupBox>("GroupBox2");
+        QCOMPARE(top->geometry(), QRect(0, 0, sheet->width(), top->height()));
+        QCOMPARE(rest->geometry(), QRect(0, top->height(), sheet->width(), sheet->height() - top->height()));
+        QCOMPARE(sheet->size(), QSize(top->width(), top->height() + rest->height()));
+        QCOMPARE(sheet->size(), QSize(498, 421));
+
+        const QRect area(sheet->mapTo(pages, QPoint(0, 0)), sheet->size());
+        const int left = area.left();
+        const int right = pages->width() - 1 - area.right();
+        const int bottom = pages->height() - 1 - area.bottom();
+        QCOMPARE(right, left);
+        QCOMPARE(bottom, left);
+        const QTabBar *tabs = pages->tabBar();
+        QVERIFY2(tabs->geometry().bottom() < area.top(), "the page lies under the tab buttons");
+        pages->setCurrentIndex(0);
     }
 
     void fixedSizeWithoutMaximize()

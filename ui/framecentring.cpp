@@ -1,0 +1,42 @@
+#include "framecentring.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+FrameCentring::FrameCentring(QWidget &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    window.installEventFilter(this);
+}
+
+void FrameCentring::centre(QWidget &window)
+{
+    QRect frame = window.frameGeometry();
+    const QScreen *nearest = QGuiApplication::screenAt(frame.center());
+    if (!nearest)
+        nearest = window.screen();
+    if (!nearest)
+        return;
+    frame.moveCenter(nearest->availableGeometry().center());
+    // A top-level widget's position is its frame's.
+    window.move(frame.topLeft());
+}
+
+bool FrameCentring::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        centre(m_window);
+        if (QWindow *handle = m_window.windowHandle())
+            handle->installEventFilter(this);
+    } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose
+               && m_window.windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        centre(m_window);
+    }
+    return QObject::eventFilter(watched, event);
+}
