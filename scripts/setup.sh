@@ -9,8 +9,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libbenchmark-dev
   # run on X11, with the fonts for the Chinese captions
   qt6-qpa-plugins libxkbcommon-x11-0 fonts-noto-cjk
+  # Qt's own texts (file dialog, context menus) in the user's language
+  qt6-translations-l10n
   # tests: a real X server driven from outside, screenshots, validators, packaging
   xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
+  # a real window manager, for the frame and the work area
+  openbox
 )
 
 missing=()

@@ -12,6 +12,28 @@ bool endsWithEmptyBlock(const QTextDocument &doc)
     return doc.lastBlock().length() <= 1;
 }
 
+// Undoing part of a chain would take names out of one box without putting
+// them back into the other. So a write goes unrecorded, and the steps
+// recorded before it go too: they hold positions in a text that has moved.
+// Turning the history off is what clears it.
+class WithoutHistory
+{
+public:
+    explicit WithoutHistory(QTextDocument &doc)
+        : m_doc(doc)
+        , m_enabled(doc.isUndoRedoEnabled())
+    {
+        doc.setUndoRedoEnabled(false);
+    }
+    ~WithoutHistory() { m_doc.setUndoRedoEnabled(m_enabled); }
+    WithoutHistory(const WithoutHistory &) = delete;
+    WithoutHistory &operator=(const WithoutHistory &) = delete;
+
+private:
+    QTextDocument &m_doc;
+    bool m_enabled;
+};
+
 } // namespace
 
 MemoLineList::MemoLineList(QPlainTextEdit &memo)
@@ -37,6 +59,7 @@ void MemoLineList::deleteLine(int index)
     if (index < 0 || index >= count())
         return;
     QTextDocument &doc = *m_memo.document();
+    const WithoutHistory unrecorded(doc);
     const QTextBlock block = doc.findBlockByNumber(index);
     QTextCursor cursor(&doc);
     cursor.setPosition(block.position());
@@ -51,6 +74,13 @@ void MemoLineList::deleteLine(int index)
 void MemoLineList::append(const QString &text)
 {
     QTextDocument &doc = *m_memo.document();
+    const WithoutHistory unrecorded(doc);
+    if (doc.isEmpty()) {
+        // Written afresh, the document also lets go of the text it kept
+        // for undoing what the user did before, such as emptying the box.
+        doc.setPlainText(text + QLatin1Char('\n'));
+        return;
+    }
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     // A last line typed without a closing break gets one first. The cursor
@@ -73,6 +103,7 @@ void MemoLineList::replaceLines(const QStringList &lines)
 {
     // Straight to the document: the box's own setPlainText also re-applies
     // its character format to every line.
+    const WithoutHistory unrecorded(*m_memo.document());
     m_memo.document()->setPlainText(lines.isEmpty() ? QString()
                                                     : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

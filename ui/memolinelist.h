@@ -6,7 +6,8 @@ class QPlainTextEdit;
 
 // The lines of a text box. Whatever it writes ends with a line break, as a
 // box does after lines are added to it, so that a blank last line still
-// counts as a line.
+// counts as a line. Its writes are not steps the user can undo: a write
+// clears the box's undo history and records nothing in it.
 class MemoLineList final : public reorder::LineList
 {
 public:

@@ -10,6 +10,8 @@
 //   bench_window --runs 5               timings are the median of 5 processes
 //   bench_window --experiment           also trial changes to the pass, next to it
 //   bench_window --case chain --n 1000  one measurement, as key=value lines
+//   bench_window --case rounds --n 50000  memory over ten Generates with the
+//                                         boxes emptied between them
 //
 // Runs without a display: QT_QPA_PLATFORM is offscreen unless set otherwise.
 
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -155,6 +158,11 @@ bool resetPeak()
         return false;
     const bool written = std::fputs("5", file) >= 0;
     return std::fclose(file) == 0 && written;
+}
+
+double mibOf(long kb)
+{
+    return double(kb) / 1024.0;
 }
 
 void report(const char *key, const QString &value)
@@ -420,6 +428,53 @@ int caseLiteral(TimedApplication &, int lines)
     return faults.isEmpty() ? 0 : 1;
 }
 
+// Ten Generates of the same roster in one window, each followed by the user
+// emptying both boxes (select all, delete). What the process holds after
+// each round, against the first round: the undo history must not keep what
+// the passes wrote.
+int caseRounds(TimedApplication &, int lines)
+{
+    Window window;
+    const QString text = windowRoster(lines);
+    std::vector<long> rssKb;
+    int targetSteps = 0;
+    QStringList faults;
+    window.source->clear();
+    for (int round = 1; round <= 10; ++round) {
+        QTextCursor paste(window.source->document());
+        paste.insertText(text);
+        window.generate->click();
+        QEventLoop loop;
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (window.threads.runningThreads() == 0)
+                loop.quit();
+        });
+        watch.start();
+        loop.exec();
+        if (boxLines(*window.target).size() != lines)
+            faults << QStringLiteral("round %1 moved %2 lines").arg(round).arg(boxLines(*window.target).size());
+        if (round == 1)
+            targetSteps = window.target->document()->availableUndoSteps();
+        for (QPlainTextEdit *box : {window.source, window.target}) {
+            QTextCursor all(box->document());
+            all.select(QTextCursor::Document);
+            all.removeSelectedText();
+        }
+        settle();
+        malloc_trim(0);
+        rssKb.push_back(statusKb("VmRSS"));
+        std::printf("round%d_rss_kb=%ld\n", round, rssKb.back());
+    }
+    report("target_undo_steps_after_round1", (long long)targetSteps);
+    report("round1_rss_mib", mibOf(rssKb.front()));
+    report("round10_rss_mib", mibOf(rssKb.back()));
+    report("growth_mib", mibOf(rssKb.back() - rssKb.front()));
+    report("check", faults.isEmpty() ? QStringLiteral("ok") : faults.join(QStringLiteral("; ")));
+    return faults.isEmpty() ? 0 : 1;
+}
+
 int runCase(int argc, char **argv, const std::string &name, int lines, const std::string &variant)
 {
     TimedApplication app(argc, argv);
@@ -434,6 +489,8 @@ int runCase(int argc, char **argv, const std::string &name, int lines, const std
         result = caseLimit(app, lines);
     else if (name == "literal")
         result = caseLiteral(app, lines);
+    else if (name == "rounds")
+        result = caseRounds(app, lines);
     else
         std::fprintf(stderr, "unknown case %s\n", name.c_str());
     std::fflush(stdout);
@@ -802,7 +859,7 @@ int main(int argc, char **argv)
             options.experiment = true;
         else if (argument == "--help" || argument == "-h") {
             std::printf("usage: %s [--sizes N,N,...] [--runs R] [--literal-timeout S] [--experiment]\n"
-                        "       %s --case baseline|chain|limit|literal --n N [--variant window|byhand|sliced]\n",
+                        "       %s --case baseline|chain|limit|literal|rounds --n N [--variant window|byhand|sliced]\n",
                         argv[0], argv[0]);
             return 0;
         }

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 class TestMemoLineList : public QObject
 {
@@ -100,6 +101,46 @@ private slots:
         MemoLineList list(memo);
         list.deleteLine(index);
         QCOMPARE(list.lines(), after);
+    }
+
+    // What the list writes cannot be undone, and the steps the user could
+    // undo before it are gone; the user's own edits after it are recorded.
+    void writesLeaveNoHistory_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("append") << "append";
+        QTest::newRow("append into an emptied box") << "append after emptying";
+        QTest::newRow("delete a line") << "delete";
+        QTest::newRow("replace the lines") << "replace";
+    }
+    void writesLeaveNoHistory()
+    {
+        QFETCH(QString, write);
+        QPlainTextEdit memo;
+        memo.insertPlainText("typed\nlines\n");
+        MemoLineList list(memo);
+        if (write == "append") {
+            list.append("new");
+        } else if (write == "append after emptying") {
+            memo.selectAll();
+            memo.textCursor().removeSelectedText();
+            list.append("new");
+        } else if (write == "delete") {
+            list.deleteLine(0);
+        } else {
+            list.replaceLines({"other"});
+        }
+        const QString written = memo.toPlainText();
+        QVERIFY(!memo.document()->isUndoAvailable());
+        QVERIFY(!memo.document()->isRedoAvailable());
+        memo.undo();
+        QCOMPARE(memo.toPlainText(), written);
+
+        memo.moveCursor(QTextCursor::End);
+        memo.insertPlainText("more");
+        QVERIFY(memo.document()->isUndoAvailable());
+        memo.undo();
+        QCOMPARE(memo.toPlainText(), written);
     }
 };
 
