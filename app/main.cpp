@@ -3,6 +3,7 @@
 #include "instance/namedmutex.h"
 #include "style/stylemanager.h"
 #include "threads/handoffthreads.h"
+#include "translations/qttranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
     // folder, say). Refusing to start would lock the user out for good, so
     // the program runs without the guard.
 
+    // Qt's own dialogs and menus speak the user's language; the window's
+    // captions are its own and stay as they are.
+    platform::installQtTranslations();
     platform::installFontSubstitutes();
     platform::StyleManager styles;
     styles.TrySetStyle(QStringLiteral("Luna"));
