@@ -1,6 +1,9 @@
 #include "opendialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 bool FileOpenDialog::Execute(QWidget *owner)
 {
@@ -26,6 +29,14 @@ QStringList nameFiltersOf(const QString &filter)
     return result;
 }
 
+QString firstDialogFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 QString QtFileOpenDialog::ask(QWidget *owner, const QStringList &nameFilters, const QString &offered)
 {
     QFileDialog dialog(owner);
@@ -35,8 +46,13 @@ QString QtFileOpenDialog::ask(QWidget *owner, const QStringList &nameFilters, co
     dialog.setNameFilters(nameFilters);
     if (!nameFilters.isEmpty())
         dialog.selectNameFilter(nameFilters.first());
+    // The last file chosen is offered in its own folder; before any choice
+    // the dialog opens on the user's documents rather than wherever the
+    // program happened to be started from.
     if (!offered.isEmpty())
         dialog.selectFile(offered);
+    else
+        dialog.setDirectory(firstDialogFolder());
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

@@ -33,6 +33,10 @@ private:
 // A description that already shows its pattern is kept as it stands.
 QStringList nameFiltersOf(const QString &filter);
 
+// Where the real dialog opens before any file was chosen: the user's
+// documents folder, or the home folder when there is none.
+QString firstDialogFolder();
+
 // The real dialog: Qt's file dialog, resizable, one file at a time, and a
 // typed name of a file that does not exist is accepted.
 class QtFileOpenDialog final : public FileOpenDialog

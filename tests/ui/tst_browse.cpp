@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -132,6 +133,49 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, nameFilters);
         QCOMPARE(nameFiltersOf(filter), nameFilters);
+    }
+
+    // Before any choice the dialog opens on the user's documents folder,
+    // not on the folder the program was started from.
+    void theRealDialogStartsInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<bool>("hasDocuments");
+        QTest::newRow("documents folder") << true;
+        QTest::newRow("no documents folder: home") << false;
+    }
+    void theRealDialogStartsInTheDocumentsFolder()
+    {
+        QFETCH(bool, hasDocuments);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            if (oldConfig.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        const QString documents = home.filePath("Documents");
+        if (hasDocuments)
+            QVERIFY(QDir().mkpath(documents));
+        const QString expected = QFileInfo(hasDocuments ? documents : home.path()).canonicalFilePath();
+        QVERIFY(QDir::current().canonicalPath() != expected);
+
+        m_form->setOpenDialog(std::make_unique<QtFileOpenDialog>(false));
+        QString openedIn;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            openedIn = QFileInfo(dialog->directory().absolutePath()).canonicalFilePath();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        pressBrowse();
+        QCOMPARE(openedIn, expected);
+        QCOMPARE(firstDialogFolder(), hasDocuments ? documents : home.path());
     }
 
     void theRealDialog()
