@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Refreshes the README's screenshot from the end-to-end window test, which
-# photographs the real program in a real X server.
+# Refreshes the README's screenshots (the window and its About page) from the
+# end-to-end window test, which photographs the real program in a real X
+# server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh build
 (cd build && ctest -R '^e2e_window$' --output-on-failure)
 cp build/test-artefacts/norvessa-window.png docs/screenshot.png
-echo "docs/screenshot.png updated"
+cp build/test-artefacts/norvessa-about.png docs/screenshot-about.png
+echo "docs/screenshot.png and docs/screenshot-about.png updated"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main window: found by its exact title, a 506x508 client area that the
 # window manager is told it cannot resize, and real pixels on screen (kept as
-# norvessa-window.png).
+# norvessa-window.png, and its About page as norvessa-about.png).
 source "$(dirname "$0")/lib.sh" "$@"
 
 e2e_start_x
@@ -38,5 +38,18 @@ colours=$(convert "$shot" -format '%k' info:)
 note "screenshot grey spread $spread, $colours colours"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the screenshot is blank (spread $spread)"
 ((colours > 50)) || fail "the screenshot has only $colours colours"
+
+# The About page (its tab button is the second, right of "Norvessa"): the
+# maker's address is drawn in Label1's box, kept as norvessa-about.png.
+ABOUT_TAB_X=106 ABOUT_TAB_Y=13
+LABEL1_BOX="152x16+$((PAGE_X + 160))+$((PAGE_Y + 176))"
+e2e_click "$win" "$ABOUT_TAB_X" "$ABOUT_TAB_Y"
+about=$ARTEFACTS/norvessa-about.png
+about_shown() {
+  e2e_shot "$win" "$about" && ! e2e_blank "$about" "$LABEL1_BOX" &&
+    ! e2e_same_pixels "$shot" "$LABEL1_BOX" "$about" "$LABEL1_BOX"
+}
+e2e_wait_until 10 "the About page with the maker's address" about_shown
+note "screenshot: $about"
 e2e_running "$NORVESSA_PID" || fail "Norvessa ended on its own"
 echo "PASS"
