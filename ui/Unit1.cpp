@@ -50,9 +50,10 @@ private:
 } // namespace
 
 TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
     , ui(std::make_unique<Ui::TForm1>())
     , OpenDialog1(std::make_unique<QtFileOpenDialog>())
     , m_passThreads(passThreads)

@@ -104,6 +104,6 @@ void MemoLineList::replaceLines(const QStringList &lines)
     // Straight to the document: the box's own setPlainText also re-applies
     // its character format to every line.
     const WithoutHistory unrecorded(*m_memo.document());
-    m_memo.document()->setPlainText(lines.isEmpty() ? QString()
-                                                    : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    m_memo.document()->setPlainText(
+        lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

@@ -20,7 +20,8 @@ QStringList nameFiltersOf(const QString &filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString &description = parts.at(i);
-        const QString patterns = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString patterns =
+            QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
         if (description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
             result << description;
         else
@@ -37,7 +38,8 @@ QString firstDialogFolder()
     return QDir::homePath();
 }
 
-QString QtFileOpenDialog::ask(QWidget *owner, const QStringList &nameFilters, const QString &offered)
+QString QtFileOpenDialog::ask(QWidget *owner, const QStringList &nameFilters,
+                              const QString &offered)
 {
     QFileDialog dialog(owner);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -112,7 +112,7 @@ public:
             return handled;
         }
         const bool isPass = event->type() == QEvent::MetaCall
-                            && qobject_cast<platform::HandOffThreads *>(receiver) != nullptr;
+            && qobject_cast<platform::HandOffThreads *>(receiver) != nullptr;
         ++m_depth;
         const Clock::time_point start = Clock::now();
         const double cpuStart = threadCpuMs();
@@ -290,8 +290,9 @@ int caseChain(TimedApplication &app, int lines, const QString &variant)
         longestPassCpu = std::max(longestPassCpu, pass.cpuMs);
         passTotal += pass.ms;
         lastPassEnd = std::max(lastPassEnd,
-                               pass.start + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double, std::milli>(pass.ms)));
+                               pass.start
+                                   + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double, std::milli>(pass.ms)));
     }
     double longestGap = 0;
     Clock::time_point previous = pressed;
@@ -356,7 +357,8 @@ int caseChain(TimedApplication &app, int lines, const QString &variant)
         if (moved != target.lines())
             faults << QStringLiteral("order differs from the reordering core");
         if (expected.passes != int(passCount))
-            faults << QStringLiteral("%1 passes, the core ran %2").arg(passCount).arg(expected.passes);
+            faults
+                << QStringLiteral("%1 passes, the core ran %2").arg(passCount).arg(expected.passes);
         report("core_compared", QStringLiteral("yes"));
     } else {
         report("core_compared", QStringLiteral("no"));
@@ -393,7 +395,8 @@ int caseLimit(TimedApplication &app, int lines)
     report("peak_kb", (long long)peakKb);
     reportSetup(setup);
     const bool same = back.size() == setup.text.size();
-    report("check", same ? QStringLiteral("ok") : QStringLiteral("read back a text of another length"));
+    report("check",
+           same ? QStringLiteral("ok") : QStringLiteral("read back a text of another length"));
     return same ? 0 : 1;
 }
 
@@ -454,7 +457,9 @@ int caseRounds(TimedApplication &, int lines)
         watch.start();
         loop.exec();
         if (boxLines(*window.target).size() != lines)
-            faults << QStringLiteral("round %1 moved %2 lines").arg(round).arg(boxLines(*window.target).size());
+            faults << QStringLiteral("round %1 moved %2 lines")
+                          .arg(round)
+                          .arg(boxLines(*window.target).size());
         if (round == 1)
             targetSteps = window.target->document()->availableUndoSteps();
         for (QPlainTextEdit *box : {window.source, window.target}) {
@@ -544,7 +549,8 @@ ChildResult runChild(const std::vector<std::string> &arguments, double timeoutSe
 
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
@@ -555,8 +561,9 @@ ChildResult runChild(const std::vector<std::string> &arguments, double timeoutSe
     }
 
     std::string output;
-    const Clock::time_point deadline =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    const Clock::time_point deadline = start
+        + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(timeoutSeconds));
     for (;;) {
         const double left = msBetween(Clock::now(), deadline);
         if (left <= 0) {
@@ -602,7 +609,9 @@ ChildResult runChild(const std::vector<std::string> &arguments, double timeoutSe
 
 double median(std::vector<double> values)
 {
-    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return std::isnan(v); }), values.end());
+    values.erase(
+        std::remove_if(values.begin(), values.end(), [](double v) { return std::isnan(v); }),
+        values.end());
     if (values.empty())
         return std::nan("");
     std::sort(values.begin(), values.end());
@@ -703,16 +712,17 @@ int drive(const Options &options)
         // Chain and limit in turn, so that a busy spell of the machine falls
         // on both rather than on all runs of one.
         for (int run = 1; run <= options.runs; ++run) {
-            row.chain.children.push_back(
-                runChild({"--case", "chain", "--n", n, "--variant", "window"}, options.caseTimeout));
+            row.chain.children.push_back(runChild(
+                {"--case", "chain", "--n", n, "--variant", "window"}, options.caseTimeout));
             printChild("chain", lines, run, row.chain.children.back());
-            row.limit.children.push_back(runChild({"--case", "limit", "--n", n}, options.caseTimeout));
+            row.limit.children.push_back(
+                runChild({"--case", "limit", "--n", n}, options.caseTimeout));
             printChild("limit", lines, run, row.limit.children.back());
             if (options.experiment) {
                 for (const char *variant : kExperiments) {
                     Runs &runs = row.experiments[variant];
-                    runs.children.push_back(
-                        runChild({"--case", "chain", "--n", n, "--variant", variant}, options.caseTimeout));
+                    runs.children.push_back(runChild(
+                        {"--case", "chain", "--n", n, "--variant", variant}, options.caseTimeout));
                     printChild(variant, lines, run, runs.children.back());
                 }
             }
@@ -721,7 +731,8 @@ int drive(const Options &options)
         // The plain way is quadratic: one run, and only while it keeps within
         // its time limit.
         if (lines <= 100'000 && !literalTooSlow) {
-            const ChildResult child = runChild({"--case", "literal", "--n", n}, options.literalTimeout);
+            const ChildResult child =
+                runChild({"--case", "literal", "--n", n}, options.literalTimeout);
             printChild("literal", lines, 1, child);
             if (child.timedOut) {
                 row.literal = "> " + formatted(options.literalTimeout * 1000, "%.0f");
@@ -737,10 +748,13 @@ int drive(const Options &options)
         rows.push_back(std::move(row));
     }
 
-    auto offBase = [&](double chainKb, double limitKb) { return (chainKb - baseKb) / (limitKb - baseKb); };
+    auto offBase = [&](double chainKb, double limitKb) {
+        return (chainKb - baseKb) / (limitKb - baseKb);
+    };
 
     std::printf("\nBaseline, the window shown with no text: peak %.1f MiB\n\n", mib(baseKb));
-    std::printf("| N | chain ms | longest pass ms | chain peak MiB | limit ms | limit peak MiB | chain/limit "
+    std::printf("| N | chain ms | longest pass ms | chain peak MiB | limit ms | limit peak MiB | "
+                "chain/limit "
                 "| peak chain/limit | peak chain/limit, baseline off | literal ms "
                 "| chain/limit, CPU | longest pass, CPU ms | check |\n");
     std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|:---|\n");
@@ -749,23 +763,29 @@ int drive(const Options &options)
         const double limitMs = row.limit.median("limit_ms");
         const double chainKb = row.chain.median("peak_kb");
         const double limitKb = row.limit.median("peak_kb");
-        std::printf("| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", row.lines,
-                    formatted(chainMs).c_str(), formatted(row.chain.median("longest_pass_ms")).c_str(),
-                    formatted(mib(chainKb)).c_str(), formatted(limitMs).c_str(), formatted(mib(limitKb)).c_str(),
-                    formatted(chainMs / limitMs, "%.2f").c_str(), formatted(chainKb / limitKb, "%.2f").c_str(),
-                    formatted(offBase(chainKb, limitKb), "%.2f").c_str(), row.literal.c_str(),
-                    formatted(row.chain.median("chain_cpu_ms") / row.limit.median("limit_cpu_ms"), "%.2f").c_str(),
-                    formatted(row.chain.median("longest_pass_cpu_ms")).c_str(), row.chain.check().c_str());
+        std::printf(
+            "| %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", row.lines,
+            formatted(chainMs).c_str(), formatted(row.chain.median("longest_pass_ms")).c_str(),
+            formatted(mib(chainKb)).c_str(), formatted(limitMs).c_str(),
+            formatted(mib(limitKb)).c_str(), formatted(chainMs / limitMs, "%.2f").c_str(),
+            formatted(chainKb / limitKb, "%.2f").c_str(),
+            formatted(offBase(chainKb, limitKb), "%.2f").c_str(), row.literal.c_str(),
+            formatted(row.chain.median("chain_cpu_ms") / row.limit.median("limit_cpu_ms"), "%.2f")
+                .c_str(),
+            formatted(row.chain.median("longest_pass_cpu_ms")).c_str(), row.chain.check().c_str());
     }
 
     if (options.experiment) {
-        std::printf("\nThe chain run by hand on the window's boxes, hand-off threads and status bar:\n"
-                    "byhand = the window's line list (should match Generate),\n"
-                    "sliced = each pass split into hand-offs of at most 50 000 lines.\n"
-                    "\"longest UI event\" is the longest the UI thread was kept from its event loop.\n"
-                    "Pass-1 phases: read (lines()), choose (the pass's own work), replace, append; ms.\n\n");
+        std::printf(
+            "\nThe chain run by hand on the window's boxes, hand-off threads and status bar:\n"
+            "byhand = the window's line list (should match Generate),\n"
+            "sliced = each pass split into hand-offs of at most 50 000 lines.\n"
+            "\"longest UI event\" is the longest the UI thread was kept from its event loop.\n"
+            "Pass-1 phases: read (lines()), choose (the pass's own work), replace, append; "
+            "ms.\n\n");
         std::printf("| N | variant | chain ms | longest UI event ms | peak MiB | chain/limit "
-                    "| peak chain/limit, baseline off | pass 1: read / choose / replace / append | check |\n");
+                    "| peak chain/limit, baseline off | pass 1: read / choose / replace / append | "
+                    "check |\n");
         std::printf("|---:|:---|---:|---:|---:|---:|---:|:---|:---|\n");
         for (const Row &row : rows) {
             const double limitMs = row.limit.median("limit_ms");
@@ -777,14 +797,16 @@ int drive(const Options &options)
                 const Runs &runs = it->second;
                 const double ms = runs.median("chain_ms");
                 const std::string phases = formatted(runs.median("pass1_read_ms")) + " / "
-                                           + formatted(runs.median("pass1_choose_ms")) + " / "
-                                           + formatted(runs.median("pass1_replace_ms")) + " / "
-                                           + formatted(runs.median("pass1_append_ms"));
+                    + formatted(runs.median("pass1_choose_ms")) + " / "
+                    + formatted(runs.median("pass1_replace_ms")) + " / "
+                    + formatted(runs.median("pass1_append_ms"));
                 std::printf("| %d | %s | %s | %s | %s | %s | %s | %s | %s |\n", row.lines, variant,
-                            formatted(ms).c_str(), formatted(runs.median("longest_ui_event_ms")).c_str(),
-                            formatted(mib(runs.median("peak_kb"))).c_str(), formatted(ms / limitMs, "%.2f").c_str(),
-                            formatted(offBase(runs.median("peak_kb"), limitKb), "%.2f").c_str(), phases.c_str(),
-                            runs.check().c_str());
+                            formatted(ms).c_str(),
+                            formatted(runs.median("longest_ui_event_ms")).c_str(),
+                            formatted(mib(runs.median("peak_kb"))).c_str(),
+                            formatted(ms / limitMs, "%.2f").c_str(),
+                            formatted(offBase(runs.median("peak_kb"), limitKb), "%.2f").c_str(),
+                            phases.c_str(), runs.check().c_str());
             }
         }
     }
@@ -792,15 +814,19 @@ int drive(const Options &options)
     std::printf("\nTargets\n");
     auto verdict = [&](const std::string &what, double value, double most) {
         const bool met = !std::isnan(value) && value <= most;
-        std::printf("  %-52s %9s  (at most %g: %s)\n", what.c_str(), formatted(value, "%.2f").c_str(), most,
-                    std::isnan(value) ? "not measured" : met ? "met" : "MISSED");
+        std::printf("  %-52s %9s  (at most %g: %s)\n", what.c_str(),
+                    formatted(value, "%.2f").c_str(), most,
+                    std::isnan(value) ? "not measured"
+                        : met         ? "met"
+                                      : "MISSED");
     };
     for (const Row &row : rows) {
         const std::string n = std::to_string(row.lines);
         const double chainKb = row.chain.median("peak_kb");
         const double limitKb = row.limit.median("peak_kb");
         if (row.lines >= 100'000)
-            verdict("chain/limit time at " + n, row.chain.median("chain_ms") / row.limit.median("limit_ms"), 3);
+            verdict("chain/limit time at " + n,
+                    row.chain.median("chain_ms") / row.limit.median("limit_ms"), 3);
         verdict("chain/limit peak at " + n + ", raw", chainKb / limitKb, 2);
         verdict("chain/limit peak at " + n + ", baseline off", offBase(chainKb, limitKb), 2);
         if (row.lines >= 1'000'000)
@@ -809,8 +835,9 @@ int drive(const Options &options)
     bool checksOk = true;
     for (const Row &row : rows)
         checksOk = checksOk && row.chain.check() == "ok";
-    std::printf("\nResult checks: %s\n", checksOk ? "every chain moved every line, nothing lost or cut"
-                                                  : "SOME CHAIN FAILED ITS CHECK");
+    std::printf("\nResult checks: %s\n",
+                checksOk ? "every chain moved every line, nothing lost or cut"
+                         : "SOME CHAIN FAILED ITS CHECK");
     return checksOk ? 0 : 1;
 }
 
@@ -858,9 +885,11 @@ int main(int argc, char **argv)
         else if (argument == "--experiment")
             options.experiment = true;
         else if (argument == "--help" || argument == "-h") {
-            std::printf("usage: %s [--sizes N,N,...] [--runs R] [--literal-timeout S] [--experiment]\n"
-                        "       %s --case baseline|chain|limit|literal|rounds --n N [--variant window|byhand|sliced]\n",
-                        argv[0], argv[0]);
+            std::printf(
+                "usage: %s [--sizes N,N,...] [--runs R] [--literal-timeout S] [--experiment]\n"
+                "       %s --case baseline|chain|limit|literal|rounds --n N [--variant "
+                "window|byhand|sliced]\n",
+                argv[0], argv[0]);
             return 0;
         }
     }

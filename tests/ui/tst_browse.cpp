@@ -51,7 +51,10 @@ private:
     TForm1 *m_form = nullptr;
 
     QLineEdit *pathField() const { return m_form->findChild<QLineEdit *>("LabeledEdit1"); }
-    void pressBrowse() { QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton); }
+    void pressBrowse()
+    {
+        QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+    }
 
 private slots:
     void init()
@@ -59,10 +62,7 @@ private slots:
         m_shown = std::make_unique<ShownForm>();
         m_form = m_shown->form();
     }
-    void cleanup()
-    {
-        m_shown.reset();
-    }
+    void cleanup() { m_shown.reset(); }
 
     void showsTheChosenPath_data()
     {
@@ -71,16 +71,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("offered");
 
-        QTest::newRow("choose") << QStringList{"/data/class.txt"} << "/data/class.txt" << QStringList{""};
+        QTest::newRow("choose") << QStringList{"/data/class.txt"} << "/data/class.txt"
+                                << QStringList{""};
         QTest::newRow("cancel keeps what was shown")
-            << QStringList{"/data/class.txt", ""} << "/data/class.txt" << QStringList{"", "/data/class.txt"};
+            << QStringList{"/data/class.txt", ""} << "/data/class.txt"
+            << QStringList{"", "/data/class.txt"};
         QTest::newRow("a second choice replaces the first")
             << QStringList{"/a.txt", "/b/二班.txt"} << "/b/二班.txt" << QStringList{"", "/a.txt"};
-        QTest::newRow("a file that does not exist") << QStringList{"/nowhere/missing.txt"}
-                                                    << "/nowhere/missing.txt" << QStringList{""};
+        QTest::newRow("a file that does not exist")
+            << QStringList{"/nowhere/missing.txt"} << "/nowhere/missing.txt" << QStringList{""};
         QTest::newRow("a path past 259 characters is shown whole")
             << QStringList{longPath} << longPath << QStringList{""};
-        QTest::newRow("cancel at first changes nothing") << QStringList{""} << "" << QStringList{""};
+        QTest::newRow("cancel at first changes nothing")
+            << QStringList{""} << "" << QStringList{""};
     }
     void showsTheChosenPath()
     {
@@ -122,7 +125,8 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("nameFilters");
-        QTest::newRow("description shows its pattern") << "txt(*.txt)|*.txt" << QStringList{"txt(*.txt)"};
+        QTest::newRow("description shows its pattern")
+            << "txt(*.txt)|*.txt" << QStringList{"txt(*.txt)"};
         QTest::newRow("plain description") << "Text|*.txt" << QStringList{"Text (*.txt)"};
         QTest::newRow("two entries, two patterns")
             << "Text|*.txt;*.csv|All|*.*" << QStringList{"Text (*.txt *.csv)", "All (*.*)"};
@@ -162,7 +166,8 @@ private slots:
         const QString documents = home.filePath("Documents");
         if (hasDocuments)
             QVERIFY(QDir().mkpath(documents));
-        const QString expected = QFileInfo(hasDocuments ? documents : home.path()).canonicalFilePath();
+        const QString expected =
+            QFileInfo(hasDocuments ? documents : home.path()).canonicalFilePath();
         QVERIFY(QDir::current().canonicalPath() != expected);
 
         m_form->setOpenDialog(std::make_unique<QtFileOpenDialog>(false));

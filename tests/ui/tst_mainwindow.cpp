@@ -36,7 +36,7 @@ int inkOf(const QLabel &label, const QString &text, bool clipped)
         painter.setFont(label.font());
         painter.setPen(Qt::black);
         const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0)
-                          | (clipped ? 0 : Qt::TextDontClip);
+            | (clipped ? 0 : Qt::TextDontClip);
         painter.drawText(QRect(QPoint(room, room), box), flags, text);
     }
     int ink = 0;
@@ -79,10 +79,7 @@ private slots:
         m_form = m_shown->form();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
-    void cleanup()
-    {
-        m_shown.reset();
-    }
+    void cleanup() { m_shown.reset(); }
 
     void identityAndTitle()
     {
@@ -99,18 +96,24 @@ private slots:
         // The title is made from the hidden field, not from a copy of "1.0".
         platform::HandOffThreads threads;
         TForm1 form(threads);
-        QCOMPARE(form.windowTitle(), SoftTitle + form.findChild<QLineEdit *>("Edit_SoftVer")->text());
+        QCOMPARE(form.windowTitle(),
+                 SoftTitle + form.findChild<QLineEdit *>("Edit_SoftVer")->text());
     }
 
     void captions_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Exit") << "Button1" << "退出";
-        QTest::newRow("Software update") << "Button2" << "软件更新";
-        QTest::newRow("Browse") << "Button3" << "浏览";
-        QTest::newRow("Generate") << "Button4" << "生成";
-        QTest::newRow("Online text tools") << "Button5" << "在线文本工具";
+        QTest::newRow("Exit") << "Button1"
+                              << "退出";
+        QTest::newRow("Software update") << "Button2"
+                                         << "软件更新";
+        QTest::newRow("Browse") << "Button3"
+                                << "浏览";
+        QTest::newRow("Generate") << "Button4"
+                                  << "生成";
+        QTest::newRow("Online text tools") << "Button5"
+                                           << "在线文本工具";
     }
     void captions()
     {
@@ -211,7 +214,8 @@ private slots:
         const auto *top = child<QGroupBox>("GroupBox1");
         const auto *rest = child<QGroupBox>("GroupBox2");
         QCOMPARE(top->geometry(), QRect(0, 0, sheet->width(), top->height()));
-        QCOMPARE(rest->geometry(), QRect(0, top->height(), sheet->width(), sheet->height() - top->height()));
+        QCOMPARE(rest->geometry(),
+                 QRect(0, top->height(), sheet->width(), sheet->height() - top->height()));
         QCOMPARE(sheet->size(), QSize(top->width(), top->height() + rest->height()));
         QCOMPARE(sheet->size(), QSize(498, 421));
 
@@ -241,7 +245,8 @@ private slots:
     {
         const QRect area = m_form->screen()->availableGeometry();
         const QPoint offset = m_form->frameGeometry().center() - area.center();
-        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+                 qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
     void scrollBarsAndNoWrapping_data()
@@ -290,7 +295,8 @@ private slots:
         QVERIFY(!runs.isEmpty());
         for (const QGlyphRun &run : runs) {
             const QString family = run.rawFont().familyName();
-            QVERIFY2(family.contains(QStringLiteral("Serif CJK SC"), Qt::CaseInsensitive), qPrintable(family));
+            QVERIFY2(family.contains(QStringLiteral("Serif CJK SC"), Qt::CaseInsensitive),
+                     qPrintable(family));
             for (quint32 glyph : run.glyphIndexes())
                 QVERIFY2(glyph != 0, "a caption character has no glyph");
         }
@@ -301,7 +307,7 @@ private slots:
         QApplication::setActiveWindow(m_form);
         QTRY_COMPARE(QApplication::focusWidget(), child<QWidget>("Button1"));
         const QStringList expected{"Button2", "PageControl1", "Button3", "Button4", "LabeledEdit1",
-                                   "Memo1", "Memo2", "Button5", "Button1"};
+                                   "Memo1",   "Memo2",        "Button5", "Button1"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -19,7 +19,8 @@ private slots:
         QTest::newRow("lone CR") << "a\rb" << QStringList{"a", "b"};
         QTest::newRow("blank line inside") << "a\n\nb" << QStringList{"a", "", "b"};
         QTest::newRow("two closing breaks") << "a\n\n" << QStringList{"a", ""};
-        QTest::newRow("no-break space kept") << QString("a\u00a0b") << QStringList{QString("a\u00a0b")};
+        QTest::newRow("no-break space kept")
+            << QString("a\u00a0b") << QStringList{QString("a\u00a0b")};
         QTest::newRow("long line whole") << QString(5000, u'x') << QStringList{QString(5000, u'x')};
     }
     void readsTheLinesOfTheBox()
@@ -41,12 +42,18 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("into an empty box") << "" << "x\r\ny" << QStringList{"x", "y"};
-        QTest::newRow("after a last line without break") << "a" << "b" << QStringList{"a", "b"};
-        QTest::newRow("after a closing break") << "a\n" << "b" << QStringList{"a", "b"};
-        QTest::newRow("empty text is a blank line") << "a" << "" << QStringList{"a", ""};
-        QTest::newRow("blank line into an empty box") << "" << "" << QStringList{""};
-        QTest::newRow("after a blank last line") << "a\n\n" << "b" << QStringList{"a", "", "b"};
+        QTest::newRow("into an empty box") << ""
+                                           << "x\r\ny" << QStringList{"x", "y"};
+        QTest::newRow("after a last line without break") << "a"
+                                                         << "b" << QStringList{"a", "b"};
+        QTest::newRow("after a closing break") << "a\n"
+                                               << "b" << QStringList{"a", "b"};
+        QTest::newRow("empty text is a blank line") << "a"
+                                                    << "" << QStringList{"a", ""};
+        QTest::newRow("blank line into an empty box") << ""
+                                                      << "" << QStringList{""};
+        QTest::newRow("after a blank last line") << "a\n\n"
+                                                 << "b" << QStringList{"a", "", "b"};
     }
     void appends()
     {

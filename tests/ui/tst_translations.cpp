@@ -61,10 +61,7 @@ private:
     QTranslator *m_installed = nullptr;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QCOMPARE(QLocale::system().name(), QStringLiteral("zh_CN"));
-    }
+    void initTestCase() { QCOMPARE(QLocale::system().name(), QStringLiteral("zh_CN")); }
     void cleanup()
     {
         if (m_installed) {

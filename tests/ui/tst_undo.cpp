@@ -49,10 +49,17 @@ private:
     void generateAndWait()
     {
         QTest::mouseClick(m_form->findChild<QPushButton *>("Button4"), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([this] { return m_shown->threads()->runningThreads() == 0; }, 20000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return m_shown->threads()->runningThreads() == 0; }, 20000));
     }
-    static void undo(QPlainTextEdit *memo) { QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier); }
-    static void redo(QPlainTextEdit *memo) { QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier); }
+    static void undo(QPlainTextEdit *memo)
+    {
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    }
+    static void redo(QPlainTextEdit *memo)
+    {
+        QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
+    }
     // As a user pastes: one step the box can undo.
     static void paste(QPlainTextEdit *memo, const QString &text)
     {
@@ -107,10 +114,7 @@ private Q_SLOTS:
         m_source = m_form->findChild<QPlainTextEdit *>("Memo1");
         m_target = m_form->findChild<QPlainTextEdit *>("Memo2");
     }
-    void cleanup()
-    {
-        m_shown.reset();
-    }
+    void cleanup() { m_shown.reset(); }
 
     void passesLeaveNoHistory()
     {
@@ -218,11 +222,14 @@ private Q_SLOTS:
             }
             // Only the user's deletion is left to undo, the same every round.
             const int steps = m_source->document()->availableUndoSteps()
-                              + m_target->document()->availableUndoSteps();
+                + m_target->document()->availableUndoSteps();
             if (stepsOfEmptying < 0)
                 stepsOfEmptying = steps;
             QVERIFY2(steps == stepsOfEmptying,
-                     qPrintable(QStringLiteral("round %1: %2 steps, %3 in round 1").arg(round).arg(steps).arg(stepsOfEmptying)));
+                     qPrintable(QStringLiteral("round %1: %2 steps, %3 in round 1")
+                                    .arg(round)
+                                    .arg(steps)
+                                    .arg(stepsOfEmptying)));
         }
     }
 };
