@@ -15,15 +15,20 @@ FrameCentring::FrameCentring(QWidget &window)
 
 void FrameCentring::centre(QWidget &window)
 {
-    QRect frame = window.frameGeometry();
+    // The native window knows the frame as soon as the window manager has
+    // drawn it; the widget learns it only from a later move.
+    QWindow *handle = window.windowHandle();
+    QRect frame = handle ? handle->frameGeometry() : window.frameGeometry();
     const QScreen *nearest = QGuiApplication::screenAt(frame.center());
     if (!nearest)
         nearest = window.screen();
     if (!nearest)
         return;
     frame.moveCenter(nearest->availableGeometry().center());
-    // A top-level widget's position is its frame's.
-    window.move(frame.topLeft());
+    if (handle)
+        handle->setFramePosition(frame.topLeft());
+    else
+        window.move(frame.topLeft());
 }
 
 bool FrameCentring::eventFilter(QObject *watched, QEvent *event)

@@ -99,7 +99,9 @@ e2e_start_x() {
   : >"$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add ":65000" MIT-MAGIC-COOKIE-1 "$cookie"
   : >"$E2E_WORK/display"
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp \
+  # -noreset: by default the server resets whenever its last client leaves,
+  # and a client that connects during the reset is turned away.
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp -noreset \
     3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   e2e_wait_until 20 "Xvfb to report its display" xvfb_said_display "$!"
