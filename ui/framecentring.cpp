@@ -33,8 +33,8 @@ void FrameCentring::centre(QWidget &window)
 
 bool FrameCentring::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::Show && !m_shown) {
-        m_shown = true;
+    if (watched == &m_window && event->type() == QEvent::Show) {
+        m_window.removeEventFilter(this);
         centre(m_window);
         if (QWindow *handle = m_window.windowHandle())
             handle->installEventFilter(this);

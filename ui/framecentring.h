@@ -24,5 +24,4 @@ protected:
 
 private:
     QWidget &m_window;
-    bool m_shown = false;
 };
