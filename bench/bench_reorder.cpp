@@ -1,20 +1,22 @@
-// The whole reordering chain against its floor: every line ends up copied
-// into the target and has its case folded for the duplicate test when it is
-// taken, so no chain can do with less than one copy and one fold per line.
-// Both run on the same roster, made afresh for each in a process of its own,
-// and the table printed at the end compares them.
+// The whole reordering chain against its floor: every line ends up in the
+// target and has its case folded for the duplicate test when it is taken,
+// so no chain can do with less than one copy and one fold per line. Both
+// run on the same roster, made afresh for each in a process of its own, and
+// the table printed at the end compares them.
 //
-//   bench_reorder [--rounds=N] [Google Benchmark flags, e.g. --benchmark_filter]
+//   bench_reorder [--rounds=N] [--sizes=N,N,...] [Google Benchmark flags]
 //
-// N rounds (5 unless given) each run both at every size once. The output is
-// always the console's: every run has a process of its own, so one JSON
-// document or output file cannot hold them all.
+// N rounds (5 unless given) each run both at every size once; the figures
+// are medians over the rounds. Google Benchmark's own report of each run
+// goes to standard error.
 
-#include "chain.h"
+#include "childprocess.h"
+#include "inlinechain.h"
 #include "lineequality.h"
-#include "linelist.h"
-#include "sampleroster.h"
+#include "measures.h"
+#include "roster.h"
 #include "stringlinelist.h"
+#include "table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,33 +24,23 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
+#include <iostream>
 #include <map>
 #include <string>
-#include <string_view>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <unistd.h>
 
 namespace {
 
-// Split from one text, as a pasted roster is, so that the lines lie in
-// memory one after the other.
-const QStringList &rosterOf(int lines)
-{
-    static std::map<int, QStringList> rosters;
-    auto it = rosters.find(lines);
-    if (it == rosters.end())
-        it = rosters.emplace(lines, reorder::splitLines(sampleRosterText(lines))).first;
-    return it->second;
-}
+// About 3 % second copies in another letter case, no long lines.
+constexpr bench::RosterShape kShape{3, 0};
 
 void setPerLine(benchmark::State &state, int lines)
 {
@@ -56,28 +48,19 @@ void setPerLine(benchmark::State &state, int lines)
         benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// CPU time of this thread, kernel time for its page faults included: other
-// builds on a shared machine would otherwise be counted as our time.
-double threadSeconds()
+// Only runChain is timed, in this thread's CPU time: the source shares the
+// roster's strings, so setting it up is O(1), and freeing the filled target
+// happens outside the clock.
+void chain(benchmark::State &state, const QStringList &roster)
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// Only runChain is timed: the source shares the roster's strings, so setting
-// it up is O(1), and freeing the filled target happens outside the clock.
-void chain(benchmark::State &state)
-{
-    const int lines = int(state.range(0));
-    const QStringList &roster = rosterOf(lines);
+    const int lines = int(roster.size());
     for (auto _ : state) {
-        reorder::StringLineList source(roster);
-        reorder::StringLineList target;
-        const double start = threadSeconds();
-        reorder::ChainReport report = reorder::runChain(source, target);
+        testsupport::StringLineList source(roster);
+        testsupport::StringLineList target;
+        const double start = bench::threadCpuMs();
+        testsupport::ChainReport report = testsupport::runChain(source, target);
         benchmark::DoNotOptimize(report);
-        state.SetIterationTime(threadSeconds() - start);
+        state.SetIterationTime((bench::threadCpuMs() - start) / 1e3);
         if (target.count() != lines || source.count() != 0) {
             state.SkipWithError("the chain did not move every line");
             break;
@@ -86,15 +69,14 @@ void chain(benchmark::State &state)
     setPerLine(state, lines);
 }
 
-void limit(benchmark::State &state)
+void limit(benchmark::State &state, const QStringList &roster)
 {
-    const int lines = int(state.range(0));
-    const QStringList &roster = rosterOf(lines);
+    const int lines = int(roster.size());
     const reorder::CaseFold fold;
     for (auto _ : state) {
         QStringList copies;
         QStringList folded;
-        const double start = threadSeconds();
+        const double start = bench::threadCpuMs();
         copies.reserve(lines);
         folded.reserve(lines);
         for (const QString &line : roster) {
@@ -104,32 +86,21 @@ void limit(benchmark::State &state)
         benchmark::DoNotOptimize(copies.constData());
         benchmark::DoNotOptimize(folded.constData());
         benchmark::ClobberMemory();
-        state.SetIterationTime(threadSeconds() - start);
+        state.SetIterationTime((bench::threadCpuMs() - start) / 1e3);
     }
     setPerLine(state, lines);
 }
 
-constexpr int kSizes[] = {1'000, 10'000, 100'000, 1'000'000};
-
-void registerOne(const char *name, int lines)
-{
-    benchmark::RegisterBenchmark(name, std::string_view(name) == "chain" ? chain : limit)
-        ->Arg(lines)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-}
-
-// Seconds per line of every single run, by benchmark and roster size.
-using Samples = std::map<std::pair<std::string, int>, std::vector<double>>;
-
-// Shows the runs as usual and keeps their seconds per line.
+// Keeps the time per line of every run, and shows the runs as usual on
+// standard error.
 class CollectingReporter final : public benchmark::ConsoleReporter
 {
 public:
     explicit CollectingReporter(bool showContext)
-        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None)
+        : ConsoleReporter(isatty(STDERR_FILENO) ? OO_Color : OO_None)
         , m_showContext(showContext)
     {
+        SetOutputStream(&std::cerr);
     }
 
     bool ReportContext(const Context &context) override
@@ -145,130 +116,21 @@ public:
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Iteration)
                 continue;
-            if (run.error_occurred || run.iterations == 0) {
+            if (run.error_occurred || run.iterations == 0)
                 failed = true;
-                continue;
-            }
-            const int lines = std::stoi(run.run_name.args);
-            samples[{run.run_name.function_name, lines}].push_back(run.real_accumulated_time
-                                                                  / double(run.iterations) / lines);
+            else
+                nsPerLine.push_back(run.real_accumulated_time / double(run.iterations) / lines * 1e9);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    Samples samples;
+    int lines = 1;
+    std::vector<double> nsPerLine;
     bool failed = false;
 
 private:
     bool m_showContext;
 };
-
-// Runs one benchmark at one size in a child process and reads back its
-// samples. A run leaves glibc's heap large and fragmented behind: in one
-// process, a roster of 10^4 lines after one of 10^6 took up to five times as
-// long per line, and the limit after the chain three times as long.
-bool runOne(const char *name, int lines, bool first, Samples &samples)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return false;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        close(channel[0]);
-        registerOne(name, lines);
-        CollectingReporter reporter(first);
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        std::fflush(stdout);
-        std::FILE *out = fdopen(channel[1], "w");
-        for (const auto &[key, values] : reporter.samples) {
-            for (double value : values)
-                std::fprintf(out, "%s %d %.17g\n", key.first.c_str(), key.second, value);
-        }
-        std::fclose(out);
-        _exit(reporter.failed ? 1 : 0);
-    }
-
-    close(channel[1]);
-    std::FILE *in = fdopen(channel[0], "r");
-    char kind[16];
-    int size = 0;
-    double value = 0;
-    while (std::fscanf(in, "%15s %d %lg", kind, &size, &value) == 3)
-        samples[{kind, size}].push_back(value);
-    std::fclose(in);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Median over all runs in ns; 0 when the benchmark did not run.
-double nsPerLine(const Samples &samples, const std::string &name, int lines)
-{
-    auto it = samples.find({name, lines});
-    if (it == samples.end() || it->second.empty())
-        return 0;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2) * 1e9;
-}
-
-double ratioOf(double a, double b)
-{
-    return a > 0 && b > 0 ? a / b : 0;
-}
-
-std::string number(double value)
-{
-    if (value <= 0)
-        return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-std::string verdict(double value, double most)
-{
-    if (value <= 0)
-        return "not measured";
-    return value <= most ? "met" : "MISSED";
-}
-
-void printTable(const Samples &samples)
-{
-    std::size_t runs = 0;
-    for (const auto &entry : samples)
-        runs = std::max(runs, entry.second.size());
-
-    std::printf("\nReordering chain against one copy and one fold per line\n"
-                "(thread CPU time, median of %zu run(s), locale %s, one process per run)\n",
-                runs, qPrintable(QLocale().name()));
-    double load[3] = {};
-    if (getloadavg(load, 3) == 3)
-        std::printf("load average at the end: %.2f %.2f %.2f (others' work on the machine skews the large sizes most)\n",
-                    load[0], load[1], load[2]);
-    std::printf("%10s %15s %15s %12s\n", "lines", "chain ns/line", "limit ns/line", "chain/limit");
-    for (int lines : kSizes) {
-        const double chainNs = nsPerLine(samples, "chain", lines);
-        const double limitNs = nsPerLine(samples, "limit", lines);
-        if (chainNs <= 0 && limitNs <= 0)
-            continue;
-        std::printf("%10d %15.1f %15.1f %12s\n", lines, chainNs, limitNs, number(ratioOf(chainNs, limitNs)).c_str());
-    }
-
-    const double ratio = ratioOf(nsPerLine(samples, "chain", 1'000'000), nsPerLine(samples, "limit", 1'000'000));
-    const double growth = ratioOf(nsPerLine(samples, "chain", 1'000'000), nsPerLine(samples, "chain", 10'000));
-    const double limitGrowth = ratioOf(nsPerLine(samples, "limit", 1'000'000), nsPerLine(samples, "limit", 10'000));
-    std::printf("\nchain/limit at 10^6 lines:                %6s  (target <= 5: %s)\n", number(ratio).c_str(),
-                verdict(ratio, 5).c_str());
-    std::printf("chain ns/line growth, 10^4 to 10^6 lines: %6s  (target <= 2: %s)\n", number(growth).c_str(),
-                verdict(growth, 2).c_str());
-    std::printf("limit ns/line growth, 10^4 to 10^6 lines: %6s\n", number(limitGrowth).c_str());
-}
 
 // The first touch of a page the system hands out costs some 12 us on the
 // virtual machine these figures were first taken on, the time to fold some
@@ -283,50 +145,108 @@ void keepHeap()
 #endif
 }
 
+// One benchmark at one size, in the process started for it.
+int measure(const std::string &kind, int lines, bool showContext, std::vector<char *> args)
+{
+    keepHeap();
+    // The fold depends on the locale; pinned so that runs on different
+    // machines compare.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    int argc = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&argc, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argc, args.data()))
+        return 2;
+
+    // Split from one text, as a pasted roster is, so that the lines lie in
+    // memory one after the other.
+    const QStringList roster = testsupport::splitLines(bench::roster(lines, kShape));
+    const std::string name = kind + "/" + std::to_string(lines);
+    benchmark::RegisterBenchmark(name.c_str(), kind == "chain" ? chain : limit, roster)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    CollectingReporter reporter(showContext);
+    reporter.lines = lines;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    bench::report("ns_per_line", bench::median(reporter.nsPerLine));
+    bench::report("check", reporter.failed || reporter.nsPerLine.empty() ? QStringLiteral("failed")
+                                                                          : QStringLiteral("ok"));
+    return reporter.failed ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Every size and kind once a round, so that a busy spell of the machine
-    // falls on a run or two, not on one size or one kind.
     int rounds = 5;
-    std::vector<char *> args{argv[0]};
+    std::vector<int> sizes{1'000, 10'000, 100'000, 1'000'000};
+    std::string kind;
+    int lines = 0;
+    bool showContext = false;
     // The warm-up grows the heap to what the timed runs need (see keepHeap).
     // Given per benchmark, this library version ignores it unless a minimum
     // time is given there too, so it is a default flag instead; flags on the
     // command line come later and win.
-    char warmUp[] = "--benchmark_min_warmup_time=0.05";
-    args.push_back(warmUp);
+    std::vector<std::string> passOn{"--benchmark_min_warmup_time=0.05"};
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rounds=", 9) == 0)
             rounds = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--sizes=", 8) == 0)
+            sizes = bench::parseSizes(argv[i] + 8);
+        else if (std::strcmp(argv[i], "--case") == 0 && i + 2 < argc) {
+            kind = argv[++i];
+            lines = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--context") == 0)
+            showContext = true;
         else
-            args.push_back(argv[i]);
+            passOn.emplace_back(argv[i]);
     }
-    argc = int(args.size());
-    args.push_back(nullptr);
-    argv = args.data();
 
-    keepHeap();
-    // The fold depends on the locale; pin it so that runs on different
-    // machines compare.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (!kind.empty()) {
+        std::vector<char *> args{argv[0]};
+        for (std::string &arg : passOn)
+            args.push_back(arg.data());
+        return measure(kind, lines, showContext, args);
+    }
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    Samples samples;
-    bool ok = true;
+    std::map<std::pair<std::string, int>, bench::Runs> runs;
     for (int round = 0; round < rounds; ++round) {
-        for (int lines : kSizes) {
-            // Turn about, so that neither always runs straight after the other.
-            const bool chainFirst = round % 2 == 0;
-            ok = runOne(chainFirst ? "chain" : "limit", lines, round == 0 && lines == kSizes[0], samples) && ok;
-            ok = runOne(chainFirst ? "limit" : "chain", lines, false, samples) && ok;
+        // Every size and kind once a round, so that a busy spell of the
+        // machine falls on a run or two, not on one size or one kind; and
+        // turn about, so that neither always runs straight after the other.
+        for (int size : sizes) {
+            for (const char *which : round % 2 == 0 ? std::array{"chain", "limit"} : std::array{"limit", "chain"}) {
+                std::vector<std::string> args{"--case", which, std::to_string(size)};
+                // The library's account of the machine, once.
+                if (round == 0 && size == sizes.front() && args[1] == "chain")
+                    args.emplace_back("--context");
+                args.insert(args.end(), passOn.begin() + 1, passOn.end());
+                runs[{which, size}].children.push_back(bench::runSelf(args, 900));
+            }
         }
     }
-    printTable(samples);
-    benchmark::Shutdown();
+
+    auto ns = [&](const char *which, int size) { return runs[{which, size}].median("ns_per_line"); };
+    std::printf("\nReordering chain against one copy and one fold per line\n"
+                "(thread CPU time, median of %d run(s), locale en_US, one process per run)\n",
+                rounds);
+    bench::printLoad();
+    bench::Table table({"lines", "chain ns/line", "limit ns/line", "chain/limit", "check"}, "rrrrl");
+    bool ok = true;
+    for (int size : sizes) {
+        const std::string check = runs[{"chain", size}].check() == "ok" && runs[{"limit", size}].check() == "ok"
+                                      ? "ok"
+                                      : "FAILED";
+        ok = ok && check == "ok";
+        table.addRow({std::to_string(size), bench::formatted(ns("chain", size)), bench::formatted(ns("limit", size)),
+                      bench::formatted(ns("chain", size) / ns("limit", size), "%.2f"), check});
+    }
+    table.print();
+
+    std::printf("\nTargets\n");
+    bench::printTarget("chain/limit at 10^6 lines", ns("chain", 1'000'000) / ns("limit", 1'000'000), 5);
+    bench::printTarget("chain ns/line growth, 10^4 to 10^6 lines", ns("chain", 1'000'000) / ns("chain", 10'000), 2);
+    bench::printFigure("limit ns/line growth, 10^4 to 10^6 lines", ns("limit", 1'000'000) / ns("limit", 10'000));
     return ok ? 0 : 1;
 }

@@ -5,6 +5,10 @@
 #include <QSet>
 #include <QString>
 
+// Used by the pass alone; public so that the tests can hold line equality
+// to the locale's rules on its own, and the benchmark can time one fold per
+// line as the least any chain must do.
+
 namespace reorder {
 
 // Letter case folded as the locale does it (in Turkish, "I" folds to dotless

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 namespace reorder {
 
@@ -29,12 +28,5 @@ public:
     virtual QStringList lines() const = 0;
     virtual void replaceLines(const QStringList &lines) = 0;
 };
-
-// Pieces between line breaks (CR LF, or a lone LF or CR), the last one
-// included even when empty.
-QStringList splitPieces(QStringView text);
-
-// The lines a text holds: its pieces without an empty last one.
-QStringList splitLines(QStringView text);
 
 } // namespace reorder

@@ -16,6 +16,11 @@
 QString SoftCode;
 QString SoftTitle;
 
+QString targetCountMessage(int count)
+{
+    return QStringLiteral("排序后:") + QString::number(count);
+}
+
 namespace {
 
 QFont windowFont(int pixelSize)
@@ -39,7 +44,7 @@ public:
     void showTargetCount(int count) override
     {
         // A message with no time-out spans the whole bar and stays.
-        m_status.showMessage(QStringLiteral("排序后:") + QString::number(count));
+        m_status.showMessage(targetCountMessage(count));
     }
 
 private:

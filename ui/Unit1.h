@@ -17,6 +17,9 @@ class HandOffThreads;
 extern QString SoftCode;
 extern QString SoftTitle;
 
+// The status bar's text after a pass: "排序后:" and the target's line count.
+QString targetCountMessage(int count);
+
 // The main window: the roster boxes, Generate, Browse, the two web links and Exit.
 class TForm1 : public QWidget
 {

@@ -1,4 +1,4 @@
-#include "chain.h"
+#include "inlinechain.h"
 #include "reorderpass.h"
 #include "stringlinelist.h"
 
@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace reorder;
+using namespace testsupport;
 
 namespace {
 

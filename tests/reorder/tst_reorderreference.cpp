@@ -1,11 +1,11 @@
-#include "chain.h"
+#include "inlinechain.h"
 #include "literalreference.h"
 #include "stringlinelist.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
-using reorder::StringLineList;
+using testsupport::StringLineList;
 
 namespace {
 
@@ -52,7 +52,7 @@ private slots:
             const QStringList alreadyThere = randomRoster(rng, rng.bounded(0, 3));
 
             StringLineList fastSource(roster), fastTarget(alreadyThere);
-            const reorder::ChainReport fast = reorder::runChain(fastSource, fastTarget);
+            const testsupport::ChainReport fast = testsupport::runChain(fastSource, fastTarget);
 
             StringLineList refSource(roster), refTarget(alreadyThere);
             const literal::Chain ref = literal::chain(refSource, refTarget);
@@ -71,7 +71,7 @@ private slots:
         for (int r = 0; r < 200; ++r) {
             const QStringList roster = randomRoster(rng, rng.bounded(0, 200));
             StringLineList source(roster), target;
-            reorder::runChain(source, target);
+            testsupport::runChain(source, target);
             QStringList arrived = target.lines() + source.lines();
             // Passes that take nothing append one blank line each.
             QStringList sent = roster;

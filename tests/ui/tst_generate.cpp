@@ -1,5 +1,5 @@
 #include "Unit1.h"
-#include "chain.h"
+#include "inlinechain.h"
 #include "stringlinelist.h"
 #include "shownform.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 QStringList linesOf(const QPlainTextEdit *memo)
 {
-    return reorder::splitLines(memo->toPlainText());
+    return testsupport::splitLines(memo->toPlainText());
 }
 
 QStringList sorted(QStringList list)
@@ -137,8 +137,8 @@ private slots:
             roster[i] = roster.at(i + 1).toUpper();
         m_source->setPlainText(roster.join(u'\n'));
 
-        reorder::StringLineList expectedSource(roster), expectedTarget;
-        const reorder::ChainReport expected = reorder::runChain(expectedSource, expectedTarget);
+        testsupport::StringLineList expectedSource(roster), expectedTarget;
+        const testsupport::ChainReport expected = testsupport::runChain(expectedSource, expectedTarget);
 
         pressGenerate();
         QTRY_VERIFY_WITH_TIMEOUT(linesOf(m_source).isEmpty() && !chainRunning(), 20000);

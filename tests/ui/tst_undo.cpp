@@ -1,6 +1,7 @@
 #include "Unit1.h"
-#include "chain.h"
+#include "memolinelist.h"
 #include "shownform.h"
+#include "stringlinelist.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +14,7 @@ namespace {
 
 QStringList linesOf(const QPlainTextEdit *memo)
 {
-    return reorder::splitLines(memo->toPlainText());
+    return testsupport::splitLines(memo->toPlainText());
 }
 
 // The names in both boxes together, in order; blank lines are not names.
@@ -231,6 +232,45 @@ private Q_SLOTS:
                                     .arg(steps)
                                     .arg(stepsOfEmptying)));
         }
+    }
+    // What the list writes cannot be undone, and the steps the user could
+    // undo before it are gone; the user's own edits after it are recorded.
+    void writesLeaveNoHistory_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::newRow("append") << "append";
+        QTest::newRow("append into an emptied box") << "append after emptying";
+        QTest::newRow("delete a line") << "delete";
+        QTest::newRow("replace the lines") << "replace";
+    }
+    void writesLeaveNoHistory()
+    {
+        QFETCH(QString, write);
+        QPlainTextEdit memo;
+        memo.insertPlainText("typed\nlines\n");
+        MemoLineList list(memo);
+        if (write == "append") {
+            list.append("new");
+        } else if (write == "append after emptying") {
+            memo.selectAll();
+            memo.textCursor().removeSelectedText();
+            list.append("new");
+        } else if (write == "delete") {
+            list.deleteLine(0);
+        } else {
+            list.replaceLines({"other"});
+        }
+        const QString written = memo.toPlainText();
+        QVERIFY(!memo.document()->isUndoAvailable());
+        QVERIFY(!memo.document()->isRedoAvailable());
+        memo.undo();
+        QCOMPARE(memo.toPlainText(), written);
+
+        memo.moveCursor(QTextCursor::End);
+        memo.insertPlainText("more");
+        QVERIFY(memo.document()->isUndoAvailable());
+        memo.undo();
+        QCOMPARE(memo.toPlainText(), written);
     }
 };
 

@@ -1,6 +1,4 @@
-#include "windowroster.h"
-
-#include "rosternames.h"
+#include "roster.h"
 
 #include <QSet>
 #include <QStringList>
@@ -8,7 +6,38 @@
 #include <cstdint>
 #include <numeric>
 
+namespace bench {
+
 namespace {
+
+const QStringList kGivenNames{
+    "Anna",    "Ben",    "Clara",  "David",   "Elena",  "Felix",  "Greta",    "Hugo",   "Ida",     "Jonas",
+    "Kira",    "Lukas",  "Mia",    "Noah",    "Olga",   "Pavel",  "Quinn",    "Rosa",   "Sven",    "Tara",
+    "Umar",    "Vera",   "Wim",    "Xenia",   "Yara",   "Zoltan", "Agnes",    "Bruno",  "Chloé",   "Dmitri",
+    "Eva",     "Frida",  "Gustav", "Hanna",   "Igor",   "José",   "Karin",    "Lars",   "Marta",   "Nils",
+    "Oskar",   "Petra",  "Rafael", "Sofia",   "Tomás",  "Ulla",   "Viktor",   "Wanda",  "Yusuf",   "Zoë",
+    "Amir",    "Beatriz", "Carlos", "Dagmar", "Emil",   "Fatima", "Gabriel",  "Helena", "Ingrid",  "Jakub",
+    "Łucja",   "Leon",   "Magnus", "Nadia",   "Ole",    "Paula",  "Renée",    "Samuel", "Theo",    "Ursula",
+    "Valentin", "Wei",   "Ahmed",  "Björn",   "Camille", "Dario", "Esther",   "Filip",  "Gisela",  "Henrik",
+};
+const QStringList kFamilyNames{
+    "Li",    "Wang",  "Chen",     "Kim",    "Nguyen",  "Müller", "García", "Smith", "Novák",
+    "Rossi", "Dubois", "Silva",   "Kowalski", "Jensen", "Ivanova", "Park", "Khan",  "Santos",
+    "Fischer", "Moreau", "Costa", "Horvat", "Nagy",    "Okafor",
+};
+// Made-up family names, start and end, so that a million lines can still be told apart.
+const QStringList kFamilyStarts{
+    "Lind", "Berg", "Hol", "Kar", "Mar", "Sand", "Ström", "Wal", "Fal", "Gran",
+    "Hed",  "Jor",  "Kvar", "Lund", "Mor", "Nor", "Ost",   "Pal", "Ros", "Sol",
+    "Tor",  "Val",  "Ald", "Bran", "Cor", "Dal", "Eng",   "Fern", "Gol", "Har",
+};
+const QStringList kFamilyEnds{
+    "qvist", "ström", "berg", "son", "sen",  "man",  "ova",  "ić",   "ez",   "ski",  "er",   "ini",
+    "etti",  "ov",    "ard",  "ley", "ton",  "well", "ford", "stad", "holm", "gren", "dahl", "ello",
+};
+// One character an entry.
+const QString kChineseFamilies = QStringLiteral("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹");
+const QString kChineseGivens = QStringLiteral("伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红建文辉力鹏飞斌宇浩凯健俊帆");
 
 // A list with no two entries equal when case is ignored, so that names built
 // from different picks always differ.
@@ -39,21 +68,15 @@ const Parts &parts()
 {
     static const Parts p = [] {
         Parts p;
-        p.given = distinctFolded(rosterGivenNames());
-        // Unlike the reorder benchmark's roster, this one has "Okafor", no
-        // "mark" and fewer syllables and characters; kept so that the text stays
-        // the one earlier timings were made with.
-        QStringList family = rosterFamilyNames();
-        family.append(QStringLiteral("Okafor"));
-        const QStringList starts = rosterFamilyStarts().first(30);
-        const QStringList ends = rosterFamilyEnds().first(24);
-        for (const QString &start : starts) {
-            for (const QString &end : ends)
+        p.given = distinctFolded(kGivenNames);
+        QStringList family = kFamilyNames;
+        for (const QString &start : kFamilyStarts) {
+            for (const QString &end : kFamilyEnds)
                 family.append(start + end);
         }
         p.family = distinctFolded(family);
-        p.chineseFamily = distinctFolded(rosterChineseFamilies().first(30).split(QString(), Qt::SkipEmptyParts));
-        p.chineseGiven = distinctFolded(rosterChineseGivens().first(41).split(QString(), Qt::SkipEmptyParts));
+        p.chineseFamily = distinctFolded(kChineseFamilies.split(QString(), Qt::SkipEmptyParts));
+        p.chineseGiven = distinctFolded(kChineseGivens.split(QString(), Qt::SkipEmptyParts));
         // 26 middle initials or none.
         p.latinCount = std::uint64_t(p.given.size()) * 27 * std::uint64_t(p.family.size());
         // One or two given characters.
@@ -117,11 +140,11 @@ void appendName(QString &out, std::uint64_t pick)
 }
 
 // Name number `k` of the distinct ones, with its note when it has one.
-QString distinctLine(const Scramble &names, std::uint64_t k)
+QString distinctLine(const Scramble &names, std::uint64_t k, int noteEvery)
 {
     QString line;
     appendName(line, names.at(k));
-    if (k % 1000 == 999) {
+    if (noteEvery > 0 && k % std::uint64_t(noteEvery) == std::uint64_t(noteEvery) - 1) {
         line += QLatin1String(" | note:");
         const QString filler = QStringLiteral(" transferred from another school, see the file");
         while (line.size() < kLongLineLength)
@@ -133,14 +156,14 @@ QString distinctLine(const Scramble &names, std::uint64_t k)
 
 } // namespace
 
-QString windowRoster(int lines)
+QString roster(int lines, RosterShape shape)
 {
     if (lines <= 0)
         return QString();
 
     const Parts &p = parts();
     const auto total = std::uint64_t(lines);
-    const std::uint64_t copies = total * 5 / 100;
+    const std::uint64_t copies = total * std::uint64_t(shape.copiesPercent) / 100;
     const std::uint64_t distinct = total - copies;
     Q_ASSERT(distinct <= p.latinCount + p.chineseCount);
 
@@ -148,18 +171,21 @@ QString windowRoster(int lines)
     const Scramble order(total, 0x4e6f72766573ULL * 2654435761ULL + total);
 
     QString text;
-    text.reserve(qsizetype(total) * 16 + qsizetype(total / 1000 + 1) * kLongLineLength);
+    const std::uint64_t notes = shape.noteEvery > 0 ? total / std::uint64_t(shape.noteEvery) + 1 : 0;
+    text.reserve(qsizetype(total) * 16 + qsizetype(notes) * kLongLineLength);
     for (std::uint64_t position = 0; position < total; ++position) {
         if (position > 0)
             text += u'\n';
         const std::uint64_t item = order.at(position);
         if (item < distinct) {
-            text += distinctLine(names, item);
+            text += distinctLine(names, item, shape.noteEvery);
         } else {
             const std::uint64_t copy = item - distinct;
-            const QString original = distinctLine(names, copy * distinct / copies);
+            const QString original = distinctLine(names, copy * distinct / copies, shape.noteEvery);
             text += copy % 2 == 0 ? original.toUpper() : original.toLower();
         }
     }
     return text;
 }
+
+} // namespace bench

@@ -2,10 +2,19 @@
 
 #include "linelist.h"
 
-namespace reorder {
+#include <QStringView>
 
-// A line list held in memory, for running passes without any window.
-class StringLineList final : public LineList
+namespace testsupport {
+
+// Pieces between line breaks (CR LF, or a lone LF or CR), the last one
+// included even when empty.
+QStringList splitPieces(QStringView text);
+
+// The lines a text holds: its pieces without an empty last one.
+QStringList splitLines(QStringView text);
+
+// A line list held in memory, so that passes can run without any window.
+class StringLineList final : public reorder::LineList
 {
 public:
     StringLineList() = default;
@@ -24,4 +33,4 @@ private:
     QStringList m_lines;
 };
 
-} // namespace reorder
+} // namespace testsupport

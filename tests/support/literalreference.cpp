@@ -1,29 +1,15 @@
-#pragma once
+#include "literalreference.h"
 
-// The reordering done the slow, obvious way, one line at a time through the
-// line list's own operations and a linear search for equal lines. Only the
-// tests use it, as the yardstick for the real pass.
-
-#include "linelist.h"
-
-#include <QList>
-#include <QLocale>
+#include <QStringList>
 
 namespace literal {
 
-inline bool equalLines(const QLocale &locale, const QString &a, const QString &b)
+bool equalLines(const QLocale &locale, const QString &a, const QString &b)
 {
     return a.size() == b.size() && locale.toLower(a) == locale.toLower(b);
 }
 
-struct Chain
-{
-    int passes = 0;
-    QList<int> counts;
-};
-
-// Returns how many lines the pass moved.
-inline int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &locale)
+int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &locale)
 {
     QStringList passList;
     const int n = source.count();
@@ -35,13 +21,15 @@ inline int pass(reorder::LineList &source, reorder::LineList &target, const QLoc
         if (duplicate || s.isEmpty())
             continue;
         passList.append(s);
+        // Line i + 1 moves up to i, where the walk has already been: that
+        // line waits for the next pass.
         source.deleteLine(i);
     }
     target.append(passList.join(QStringLiteral("\r\n")));
     return int(passList.size());
 }
 
-inline Chain chain(reorder::LineList &source, reorder::LineList &target, const QLocale &locale = QLocale())
+Chain chain(reorder::LineList &source, reorder::LineList &target, const QLocale &locale)
 {
     Chain result;
     bool more = true;

@@ -1,12 +1,12 @@
-#include "chain.h"
+#include "inlinechain.h"
 
 #include "reorderpass.h"
 
-namespace reorder {
+namespace testsupport {
 
 namespace {
 
-class InlineHost final : public PassHost
+class InlineHost final : public reorder::PassHost
 {
 public:
     explicit InlineHost(ChainReport &report)
@@ -24,16 +24,16 @@ private:
 
 } // namespace
 
-ChainReport runChain(LineList &source, LineList &target)
+ChainReport runChain(reorder::LineList &source, reorder::LineList &target)
 {
     ChainReport report;
     InlineHost host(report);
     while (host.pending > 0) {
         --host.pending;
-        ReorderPass(source, target, host);
+        reorder::ReorderPass(source, target, host);
         ++report.passes;
     }
     return report;
 }
 
-} // namespace reorder
+} // namespace testsupport

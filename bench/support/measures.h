@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace bench {
+
+// CPU time in ms: other work on a shared machine stretches wall times but
+// not these. Kernel time for page faults is included.
+double processCpuMs();
+double threadCpuMs();
+
+// A field of /proc/self/status in kB ("VmHWM", the peak so far, or "VmRSS"),
+// -1 when it cannot be read.
+long statusKb(const char *field);
+
+// Sets the peak back to what the process holds now, so that the next VmHWM
+// is the peak of what follows alone.
+bool resetPeak();
+
+// Median of the values that are not NaN; NaN when there are none.
+double median(std::vector<double> values);
+
+// Sizes given on the command line as "N,N,...".
+std::vector<int> parseSizes(const char *text);
+
+} // namespace bench

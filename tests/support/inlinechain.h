@@ -1,0 +1,20 @@
+#pragma once
+
+#include "linelist.h"
+
+#include <QList>
+
+namespace testsupport {
+
+struct ChainReport
+{
+    int passes = 0;
+    QList<int> counts; // the count each pass reported, in turn
+};
+
+// Runs a whole chain of the program's passes in the calling thread, each
+// pass after the one that asked for it, where the window runs them from
+// threads.
+ChainReport runChain(reorder::LineList &source, reorder::LineList &target);
+
+} // namespace testsupport
