@@ -39,10 +39,11 @@ note "screenshots: $before $after"
 
 # Each name is drawn the same in either box, so the right box's rows must be
 # the left box's rows in the new order: 1st, 3rd, 2nd.
-row() { # BOX_X ROW
-  echo "64x18+$(($1 + 3))+$((PAGE_Y + 57 + 14 + 3 + 18 * $2))"
+row() { # BOX ROW: the start of that row of text in MEMO1 or MEMO2
+  local x=${1}_TEXT_X y=${1}_TEXT_Y
+  echo "64x${ROW_HEIGHT}+$((${!x} + 2))+$((${!y} + ROW_TOP + ROW_HEIGHT * $2))"
 }
-m1=$((PAGE_X + 2)) m2=$((PAGE_X + 187))
+m1=MEMO1 m2=MEMO2
 ! e2e_same_pixels "$before" "$(row "$m1" 1)" "$before" "$(row "$m1" 2)" ||
   fail "rows 2 and 3 of the left box look alike: wrong geometry?"
 for pair in 0:0 1:2 2:1; do

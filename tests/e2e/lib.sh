@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034 # the geometry is for the tests that source this
+# shellcheck shell=bash
 # Shared by the end-to-end tests: each test sources this with its own
 # arguments (the Norvessa program, the artefact folder), gets a private X
 # server and runtime folder, and leaves nothing running behind when it ends,
@@ -17,25 +17,6 @@ ARTEFACTS=$2
 mkdir -p "$ARTEFACTS"
 ARTEFACTS=$(realpath "$ARTEFACTS")
 [ -x "$NORVESSA" ] || { echo "FAIL: not a program: $NORVESSA" >&2; exit 1; }
-
-# Geometry of the controls, relative to the window's client area. The page
-# inside the tab control starts at 4,27 with the Luna style (an even 4-pixel
-# margin around the 498 x 421 page, below a 27-pixel row of tab buttons):
-# that offset was measured on a screenshot, and a wrong one makes the
-# Generate and Memo checks fail rather than pass by chance.
-PAGE_X=4
-PAGE_Y=27
-EXIT_X=$((407 + 75 / 2)) EXIT_Y=$((458 + 25 / 2))
-UPDATE_X=$((317 + 75 / 2)) UPDATE_Y=$((458 + 25 / 2))
-TEXTTOOLS_X=$((191 + 108 / 2)) TEXTTOOLS_Y=$((458 + 25 / 2))
-GENERATE_X=$((PAGE_X + 352 + 75 / 2)) GENERATE_Y=$((PAGE_Y + 19 + 25 / 2))
-# Text areas of the two boxes (group box at 0,57 on the page), inside their
-# frames and clear of the scroll bars, which are always on; and the status bar.
-MEMO1_TEXT="164x326+$((PAGE_X + 2 + 3))+$((PAGE_Y + 57 + 14 + 3))"
-MEMO2_TEXT="288x326+$((PAGE_X + 187 + 3))+$((PAGE_Y + 57 + 14 + 3))"
-MEMO1_CLICK_X=$((PAGE_X + 2 + 185 / 2)) MEMO1_CLICK_Y=$((PAGE_Y + 57 + 14 + 348 / 2))
-MEMO2_CLICK_X=$((PAGE_X + 187 + 309 / 2)) MEMO2_CLICK_Y=$((PAGE_Y + 57 + 14 + 348 / 2))
-STATUS_TEXT="500x15+3+$((489 + 2))"
 
 WINDOW_TITLE='^Norvessa1\.0$'
 
@@ -76,6 +57,19 @@ fail() {
 note() {
   echo "-- $*"
 }
+
+# Where to click and look, in the window's client area: the centres of the
+# buttons and of the About page's tab (EXIT, UPDATE, BROWSE, GENERATE,
+# TEXTTOOLS, ABOUT_TAB as _X and _Y), a point in each box (MEMO1_CLICK,
+# MEMO2_CLICK), the text areas (MEMO1_TEXT, MEMO2_TEXT, STATUS_TEXT as
+# WxH+X+Y; MEMO1_TEXT_X and _Y where a box's text area starts), the rows of
+# text in a box (ROW_TOP, ROW_HEIGHT) and the maker's address on the About
+# page (LABEL1_BOX). The e2e_control_points
+# test reads them off the window itself before these tests run.
+[ -r "${NORVESSA_CONTROL_POINTS:-}" ] ||
+  fail "NORVESSA_CONTROL_POINTS names no readable file (run through CTest, which writes it)"
+# shellcheck source=/dev/null
+source "$NORVESSA_CONTROL_POINTS"
 
 # e2e_wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds.
 e2e_wait_until() {

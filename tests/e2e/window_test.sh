@@ -41,8 +41,6 @@ awk -v s="$spread" 'BEGIN { exit !(s > 0.02) }' || fail "the screenshot is blank
 
 # The About page (its tab button is the second, right of "Norvessa"): the
 # maker's address is drawn in Label1's box, kept as norvessa-about.png.
-ABOUT_TAB_X=106 ABOUT_TAB_Y=13
-LABEL1_BOX="152x16+$((PAGE_X + 160))+$((PAGE_Y + 176))"
 e2e_click "$win" "$ABOUT_TAB_X" "$ABOUT_TAB_Y"
 about=$ARTEFACTS/norvessa-about.png
 about_shown() {

@@ -1,3 +1,4 @@
+#include "controltexts.h"
 #include "shownform.h"
 
 #include <QAccessible>
@@ -14,14 +15,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Exit") << "Button1" << "退出";
-        QTest::newRow("Software update") << "Button2" << "软件更新";
-        QTest::newRow("Browse") << "Button3" << "浏览";
-        QTest::newRow("Generate") << "Button4" << "生成";
-        QTest::newRow("Online text tools") << "Button5" << "在线文本工具";
-        QTest::newRow("path field") << "LabeledEdit1" << "文本文件";
-        QTest::newRow("source box") << "Memo1" << "原始名单";
-        QTest::newRow("target box") << "Memo2" << "排序结果";
+        for (const ControlText &entry : kControlTexts)
+            QTest::newRow(entry.row) << QString::fromLatin1(entry.control) << QString::fromUtf8(entry.text);
     }
     void controlsHaveChineseNamesAndDescriptions()
     {

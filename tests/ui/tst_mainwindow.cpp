@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "controltexts.h"
 #include "fonts/fontsubstitutes.h"
 #include "shownform.h"
 #include "sitesettings.h"
@@ -104,16 +105,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Exit") << "Button1"
-                              << "退出";
-        QTest::newRow("Software update") << "Button2"
-                                         << "软件更新";
-        QTest::newRow("Browse") << "Button3"
-                                << "浏览";
-        QTest::newRow("Generate") << "Button4"
-                                  << "生成";
-        QTest::newRow("Online text tools") << "Button5"
-                                           << "在线文本工具";
+        for (const ControlText &entry : kControlTexts) {
+            if (entry.isButton)
+                QTest::newRow(entry.row)
+                    << QString::fromLatin1(entry.control) << QString::fromUtf8(entry.text);
+        }
     }
     void captions()
     {
