@@ -44,8 +44,8 @@ constexpr bench::RosterShape kShape{3, 0};
 
 void setPerLine(benchmark::State &state, int lines)
 {
-    state.counters["per_line"] =
-        benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_line"] = benchmark::Counter(
+        lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Only runChain is timed, in this thread's CPU time: the source shares the
@@ -119,7 +119,8 @@ public:
             if (run.error_occurred || run.iterations == 0)
                 failed = true;
             else
-                nsPerLine.push_back(run.real_accumulated_time / double(run.iterations) / lines * 1e9);
+                nsPerLine.push_back(run.real_accumulated_time / double(run.iterations) / lines
+                                    * 1e9);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -170,8 +171,9 @@ int measure(const std::string &kind, int lines, bool showContext, std::vector<ch
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench::report("ns_per_line", bench::median(reporter.nsPerLine));
-    bench::report("check", reporter.failed || reporter.nsPerLine.empty() ? QStringLiteral("failed")
-                                                                          : QStringLiteral("ok"));
+    bench::report("check",
+                  reporter.failed || reporter.nsPerLine.empty() ? QStringLiteral("failed")
+                                                                : QStringLiteral("ok"));
     return reporter.failed ? 1 : 0;
 }
 
@@ -216,7 +218,8 @@ int main(int argc, char **argv)
         // machine falls on a run or two, not on one size or one kind; and
         // turn about, so that neither always runs straight after the other.
         for (int size : sizes) {
-            for (const char *which : round % 2 == 0 ? std::array{"chain", "limit"} : std::array{"limit", "chain"}) {
+            for (const char *which :
+                 round % 2 == 0 ? std::array{"chain", "limit"} : std::array{"limit", "chain"}) {
                 std::vector<std::string> args{"--case", which, std::to_string(size)};
                 // The library's account of the machine, once.
                 if (round == 0 && size == sizes.front() && args[1] == "chain")
@@ -227,26 +230,34 @@ int main(int argc, char **argv)
         }
     }
 
-    auto ns = [&](const char *which, int size) { return runs[{which, size}].median("ns_per_line"); };
+    auto ns = [&](const char *which, int size) {
+        return runs[{which, size}].median("ns_per_line");
+    };
     std::printf("\nReordering chain against one copy and one fold per line\n"
                 "(thread CPU time, median of %d run(s), locale en_US, one process per run)\n",
                 rounds);
     bench::printLoad();
-    bench::Table table({"lines", "chain ns/line", "limit ns/line", "chain/limit", "check"}, "rrrrl");
+    bench::Table table({"lines", "chain ns/line", "limit ns/line", "chain/limit", "check"},
+                       "rrrrl");
     bool ok = true;
     for (int size : sizes) {
-        const std::string check = runs[{"chain", size}].check() == "ok" && runs[{"limit", size}].check() == "ok"
-                                      ? "ok"
-                                      : "FAILED";
+        const std::string check =
+            runs[{"chain", size}].check() == "ok" && runs[{"limit", size}].check() == "ok"
+            ? "ok"
+            : "FAILED";
         ok = ok && check == "ok";
-        table.addRow({std::to_string(size), bench::formatted(ns("chain", size)), bench::formatted(ns("limit", size)),
+        table.addRow({std::to_string(size), bench::formatted(ns("chain", size)),
+                      bench::formatted(ns("limit", size)),
                       bench::formatted(ns("chain", size) / ns("limit", size), "%.2f"), check});
     }
     table.print();
 
     std::printf("\nTargets\n");
-    bench::printTarget("chain/limit at 10^6 lines", ns("chain", 1'000'000) / ns("limit", 1'000'000), 5);
-    bench::printTarget("chain ns/line growth, 10^4 to 10^6 lines", ns("chain", 1'000'000) / ns("chain", 10'000), 2);
-    bench::printFigure("limit ns/line growth, 10^4 to 10^6 lines", ns("limit", 1'000'000) / ns("limit", 10'000));
+    bench::printTarget("chain/limit at 10^6 lines", ns("chain", 1'000'000) / ns("limit", 1'000'000),
+                       5);
+    bench::printTarget("chain ns/line growth, 10^4 to 10^6 lines",
+                       ns("chain", 1'000'000) / ns("chain", 10'000), 2);
+    bench::printFigure("limit ns/line growth, 10^4 to 10^6 lines",
+                       ns("limit", 1'000'000) / ns("limit", 10'000));
     return ok ? 0 : 1;
 }

@@ -11,33 +11,36 @@ namespace bench {
 namespace {
 
 const QStringList kGivenNames{
-    "Anna",    "Ben",    "Clara",  "David",   "Elena",  "Felix",  "Greta",    "Hugo",   "Ida",     "Jonas",
-    "Kira",    "Lukas",  "Mia",    "Noah",    "Olga",   "Pavel",  "Quinn",    "Rosa",   "Sven",    "Tara",
-    "Umar",    "Vera",   "Wim",    "Xenia",   "Yara",   "Zoltan", "Agnes",    "Bruno",  "Chloé",   "Dmitri",
-    "Eva",     "Frida",  "Gustav", "Hanna",   "Igor",   "José",   "Karin",    "Lars",   "Marta",   "Nils",
-    "Oskar",   "Petra",  "Rafael", "Sofia",   "Tomás",  "Ulla",   "Viktor",   "Wanda",  "Yusuf",   "Zoë",
-    "Amir",    "Beatriz", "Carlos", "Dagmar", "Emil",   "Fatima", "Gabriel",  "Helena", "Ingrid",  "Jakub",
-    "Łucja",   "Leon",   "Magnus", "Nadia",   "Ole",    "Paula",  "Renée",    "Samuel", "Theo",    "Ursula",
-    "Valentin", "Wei",   "Ahmed",  "Björn",   "Camille", "Dario", "Esther",   "Filip",  "Gisela",  "Henrik",
+    "Anna",  "Ben",    "Clara",   "David",  "Elena",  "Felix",  "Greta",   "Hugo",     "Ida",
+    "Jonas", "Kira",   "Lukas",   "Mia",    "Noah",   "Olga",   "Pavel",   "Quinn",    "Rosa",
+    "Sven",  "Tara",   "Umar",    "Vera",   "Wim",    "Xenia",  "Yara",    "Zoltan",   "Agnes",
+    "Bruno", "Chloé",  "Dmitri",  "Eva",    "Frida",  "Gustav", "Hanna",   "Igor",     "José",
+    "Karin", "Lars",   "Marta",   "Nils",   "Oskar",  "Petra",  "Rafael",  "Sofia",    "Tomás",
+    "Ulla",  "Viktor", "Wanda",   "Yusuf",  "Zoë",    "Amir",   "Beatriz", "Carlos",   "Dagmar",
+    "Emil",  "Fatima", "Gabriel", "Helena", "Ingrid", "Jakub",  "Łucja",   "Leon",     "Magnus",
+    "Nadia", "Ole",    "Paula",   "Renée",  "Samuel", "Theo",   "Ursula",  "Valentin", "Wei",
+    "Ahmed", "Björn",  "Camille", "Dario",  "Esther", "Filip",  "Gisela",  "Henrik",
 };
 const QStringList kFamilyNames{
-    "Li",    "Wang",  "Chen",     "Kim",    "Nguyen",  "Müller", "García", "Smith", "Novák",
-    "Rossi", "Dubois", "Silva",   "Kowalski", "Jensen", "Ivanova", "Park", "Khan",  "Santos",
-    "Fischer", "Moreau", "Costa", "Horvat", "Nagy",    "Okafor",
+    "Li",    "Wang",   "Chen",    "Kim",    "Nguyen",   "Müller", "García",  "Smith",
+    "Novák", "Rossi",  "Dubois",  "Silva",  "Kowalski", "Jensen", "Ivanova", "Park",
+    "Khan",  "Santos", "Fischer", "Moreau", "Costa",    "Horvat", "Nagy",    "Okafor",
 };
 // Made-up family names, start and end, so that a million lines can still be told apart.
 const QStringList kFamilyStarts{
-    "Lind", "Berg", "Hol", "Kar", "Mar", "Sand", "Ström", "Wal", "Fal", "Gran",
-    "Hed",  "Jor",  "Kvar", "Lund", "Mor", "Nor", "Ost",   "Pal", "Ros", "Sol",
-    "Tor",  "Val",  "Ald", "Bran", "Cor", "Dal", "Eng",   "Fern", "Gol", "Har",
+    "Lind", "Berg", "Hol",  "Kar",  "Mar", "Sand", "Ström", "Wal",  "Fal", "Gran",
+    "Hed",  "Jor",  "Kvar", "Lund", "Mor", "Nor",  "Ost",   "Pal",  "Ros", "Sol",
+    "Tor",  "Val",  "Ald",  "Bran", "Cor", "Dal",  "Eng",   "Fern", "Gol", "Har",
 };
 const QStringList kFamilyEnds{
-    "qvist", "ström", "berg", "son", "sen",  "man",  "ova",  "ić",   "ez",   "ski",  "er",   "ini",
-    "etti",  "ov",    "ard",  "ley", "ton",  "well", "ford", "stad", "holm", "gren", "dahl", "ello",
+    "qvist", "ström", "berg", "son", "sen", "man",  "ova",  "ić",   "ez",   "ski",  "er",   "ini",
+    "etti",  "ov",    "ard",  "ley", "ton", "well", "ford", "stad", "holm", "gren", "dahl", "ello",
 };
 // One character an entry.
-const QString kChineseFamilies = QStringLiteral("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹");
-const QString kChineseGivens = QStringLiteral("伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红建文辉力鹏飞斌宇浩凯健俊帆");
+const QString kChineseFamilies =
+    QStringLiteral("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹");
+const QString kChineseGivens = QStringLiteral(
+    "伟芳娜敏静丽强磊军洋勇艳杰娟涛明超秀霞平刚桂英华玉兰萍红建文辉力鹏飞斌宇浩凯健俊帆");
 
 // A list with no two entries equal when case is ignored, so that names built
 // from different picks always differ.
@@ -80,8 +83,8 @@ const Parts &parts()
         // 26 middle initials or none.
         p.latinCount = std::uint64_t(p.given.size()) * 27 * std::uint64_t(p.family.size());
         // One or two given characters.
-        p.chineseCount = std::uint64_t(p.chineseFamily.size()) * std::uint64_t(p.chineseGiven.size())
-                         * std::uint64_t(p.chineseGiven.size() + 1);
+        p.chineseCount = std::uint64_t(p.chineseFamily.size())
+            * std::uint64_t(p.chineseGiven.size()) * std::uint64_t(p.chineseGiven.size() + 1);
         return p;
     }();
     return p;
@@ -103,7 +106,10 @@ public:
                 m_step = m_step + 1 == m_size ? 1 : m_step + 1;
         }
     }
-    std::uint64_t at(std::uint64_t k) const { return m_size == 0 ? 0 : (k * m_step + m_offset) % m_size; }
+    std::uint64_t at(std::uint64_t k) const
+    {
+        return m_size == 0 ? 0 : (k * m_step + m_offset) % m_size;
+    }
 
 private:
     std::uint64_t m_size;
@@ -171,7 +177,8 @@ QString roster(int lines, RosterShape shape)
     const Scramble order(total, 0x4e6f72766573ULL * 2654435761ULL + total);
 
     QString text;
-    const std::uint64_t notes = shape.noteEvery > 0 ? total / std::uint64_t(shape.noteEvery) + 1 : 0;
+    const std::uint64_t notes =
+        shape.noteEvery > 0 ? total / std::uint64_t(shape.noteEvery) + 1 : 0;
     text.reserve(qsizetype(total) * 16 + qsizetype(notes) * kLongLineLength);
     for (std::uint64_t position = 0; position < total; ++position) {
         if (position > 0)

@@ -45,7 +45,8 @@ void Table::print() const
 void printTarget(const std::string &what, double value, double most)
 {
     const char *verdict = std::isnan(value) ? "not measured" : value <= most ? "met" : "MISSED";
-    std::printf("  %-52s %9s  (at most %g: %s)\n", what.c_str(), formatted(value, "%.2f").c_str(), most, verdict);
+    std::printf("  %-52s %9s  (at most %g: %s)\n", what.c_str(), formatted(value, "%.2f").c_str(),
+                most, verdict);
 }
 
 void printFigure(const std::string &what, double value)
@@ -57,7 +58,8 @@ void printLoad()
 {
     double load[3] = {};
     if (getloadavg(load, 3) == 3)
-        std::printf("load average at the end: %.2f %.2f %.2f (others' work on the machine skews the large sizes most)\n",
+        std::printf("load average at the end: %.2f %.2f %.2f (others' work on the machine skews "
+                    "the large sizes most)\n",
                     load[0], load[1], load[2]);
 }
 

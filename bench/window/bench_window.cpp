@@ -92,34 +92,41 @@ int drive(const Options &options)
         // Chain and limit in turn, so that a busy spell of the machine falls
         // on both rather than on all runs of one.
         for (int run = 1; run <= options.runs; ++run) {
-            row.chain.children.push_back(bench::runSelf({"--case", "chain", "--n", n}, options.caseTimeout));
+            row.chain.children.push_back(
+                bench::runSelf({"--case", "chain", "--n", n}, options.caseTimeout));
             bench::printRun("chain", lines, run, row.chain.children.back());
-            row.limit.children.push_back(bench::runSelf({"--case", "limit", "--n", n}, options.caseTimeout));
+            row.limit.children.push_back(
+                bench::runSelf({"--case", "limit", "--n", n}, options.caseTimeout));
             bench::printRun("limit", lines, run, row.limit.children.back());
         }
         row.literal = runLiteral(options, lines, literalTooSlow);
         rows.push_back(std::move(row));
     }
 
-    auto offBase = [&](double chainKb, double limitKb) { return (chainKb - baseKb) / (limitKb - baseKb); };
+    auto offBase = [&](double chainKb, double limitKb) {
+        return (chainKb - baseKb) / (limitKb - baseKb);
+    };
     using bench::formatted;
 
     std::printf("\nBaseline, the window shown with no text: peak %.1f MiB\n\n", mib(baseKb));
-    bench::Table table({"N", "chain ms", "longest pass ms", "chain peak MiB", "limit ms", "limit peak MiB",
-                        "chain/limit", "peak chain/limit", "peak chain/limit, baseline off", "literal ms",
-                        "chain/limit, CPU", "longest pass, CPU ms", "check"},
+    bench::Table table({"N", "chain ms", "longest pass ms", "chain peak MiB", "limit ms",
+                        "limit peak MiB", "chain/limit", "peak chain/limit",
+                        "peak chain/limit, baseline off", "literal ms", "chain/limit, CPU",
+                        "longest pass, CPU ms", "check"},
                        "rrrrrrrrrrrrl");
     for (const Row &row : rows) {
         const double chainMs = row.chain.median("chain_ms");
         const double limitMs = row.limit.median("limit_ms");
         const double chainKb = row.chain.median("peak_kb");
         const double limitKb = row.limit.median("peak_kb");
-        table.addRow({std::to_string(row.lines), formatted(chainMs), formatted(row.chain.median("longest_pass_ms")),
-                      formatted(mib(chainKb)), formatted(limitMs), formatted(mib(limitKb)),
-                      formatted(chainMs / limitMs, "%.2f"), formatted(chainKb / limitKb, "%.2f"),
-                      formatted(offBase(chainKb, limitKb), "%.2f"), row.literal,
-                      formatted(row.chain.median("chain_cpu_ms") / row.limit.median("limit_cpu_ms"), "%.2f"),
-                      formatted(row.chain.median("longest_pass_cpu_ms")), row.chain.check()});
+        table.addRow(
+            {std::to_string(row.lines), formatted(chainMs),
+             formatted(row.chain.median("longest_pass_ms")), formatted(mib(chainKb)),
+             formatted(limitMs), formatted(mib(limitKb)), formatted(chainMs / limitMs, "%.2f"),
+             formatted(chainKb / limitKb, "%.2f"), formatted(offBase(chainKb, limitKb), "%.2f"),
+             row.literal,
+             formatted(row.chain.median("chain_cpu_ms") / row.limit.median("limit_cpu_ms"), "%.2f"),
+             formatted(row.chain.median("longest_pass_cpu_ms")), row.chain.check()});
     }
     table.print();
 
@@ -132,15 +139,18 @@ int drive(const Options &options)
             bench::printTarget("chain/limit time at " + n,
                                row.chain.median("chain_ms") / row.limit.median("limit_ms"), 3);
         bench::printTarget("chain/limit peak at " + n + ", raw", chainKb / limitKb, 2);
-        bench::printTarget("chain/limit peak at " + n + ", baseline off", offBase(chainKb, limitKb), 2);
+        bench::printTarget("chain/limit peak at " + n + ", baseline off", offBase(chainKb, limitKb),
+                           2);
         if (row.lines >= 1'000'000)
-            bench::printTarget("longest pass at " + n + ", ms", row.chain.median("longest_pass_ms"), 999.999);
+            bench::printTarget("longest pass at " + n + ", ms", row.chain.median("longest_pass_ms"),
+                               999.999);
     }
     const bool checksOk = std::all_of(rows.begin(), rows.end(), [](const Row &row) {
         return row.chain.check() == "ok" && row.limit.check() == "ok";
     });
-    std::printf("\nResult checks: %s\n", checksOk ? "every chain moved every line, nothing lost or cut"
-                                                  : "SOME CHAIN FAILED ITS CHECK");
+    std::printf("\nResult checks: %s\n",
+                checksOk ? "every chain moved every line, nothing lost or cut"
+                         : "SOME CHAIN FAILED ITS CHECK");
     return checksOk ? 0 : 1;
 }
 

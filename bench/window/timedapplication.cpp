@@ -18,8 +18,8 @@ bool TimedApplication::notify(QObject *receiver, QEvent *event)
         --m_depth;
         return handled;
     }
-    const bool isPass =
-        event->type() == QEvent::MetaCall && qobject_cast<platform::HandOffThreads *>(receiver) != nullptr;
+    const bool isPass = event->type() == QEvent::MetaCall
+        && qobject_cast<platform::HandOffThreads *>(receiver) != nullptr;
     ++m_depth;
     const Clock::time_point start = Clock::now();
     const double cpuStart = bench::threadCpuMs();

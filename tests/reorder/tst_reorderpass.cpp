@@ -3,8 +3,8 @@
 #include "stringlinelist.h"
 
 #include <QLocale>
-#include <bit>
 #include <QTest>
+#include <bit>
 
 using namespace reorder;
 using namespace testsupport;
@@ -88,42 +88,66 @@ private slots:
         QTest::addColumn<QStringList>("sourceAfter");
 
         const QStringList none;
-        QTest::newRow("starting roster") << "zh_CN" << "张三\r\n李四\r\n王五" << none
-                                         << QStringList{"张三", "王五", "李四"} << QList<int>{2, 3} << none;
+        QTest::newRow("starting roster")
+            << "zh_CN"
+            << "张三\r\n李四\r\n王五" << none << QStringList{"张三", "王五", "李四"}
+            << QList<int>{2, 3} << none;
         QTest::newRow("a duplicate waits for a later pass")
-            << "C" << "x\ny\nx" << none << QStringList{"x", "y", "x"} << QList<int>{1, 2, 3} << none;
+            << "C"
+            << "x\ny\nx" << none << QStringList{"x", "y", "x"} << QList<int>{1, 2, 3} << none;
         QTest::newRow("many copies all arrive")
-            << "C" << "x\nx\nx\nx" << none << QStringList{"x", "x", "x", "x"} << QList<int>{1, 2, 3, 4} << none;
+            << "C"
+            << "x\nx\nx\nx" << none << QStringList{"x", "x", "x", "x"} << QList<int>{1, 2, 3, 4}
+            << none;
         QTest::newRow("equality ignores case")
-            << "en_US" << "A\nb\na" << none << QStringList{"A", "b", "a"} << QList<int>{1, 2, 3} << none;
+            << "en_US"
+            << "A\nb\na" << none << QStringList{"A", "b", "a"} << QList<int>{1, 2, 3} << none;
         QTest::newRow("different lengths are never equal")
-            << "en_US" << "ab\nx\nab " << none << QStringList{"ab", "ab ", "x"} << QList<int>{2, 3} << none;
+            << "en_US"
+            << "ab\nx\nab " << none << QStringList{"ab", "ab ", "x"} << QList<int>{2, 3} << none;
         QTest::newRow("target keeps what it held")
-            << "C" << "a\nb\nc" << QStringList{"old1", "old2"}
+            << "C"
+            << "a\nb\nc" << QStringList{"old1", "old2"}
             << QStringList{"old1", "old2", "a", "c", "b"} << QList<int>{4, 5} << none;
         QTest::newRow("empty source appends one blank line")
-            << "C" << "" << QStringList{"old"} << QStringList{"old", ""} << QList<int>{2} << none;
-        QTest::newRow("single line") << "C" << "solo" << none << QStringList{"solo"} << QList<int>{1} << none;
+            << "C"
+            << "" << QStringList{"old"} << QStringList{"old", ""} << QList<int>{2} << none;
+        QTest::newRow("single line")
+            << "C"
+            << "solo" << none << QStringList{"solo"} << QList<int>{1} << none;
         QTest::newRow("a trailing break changes nothing")
-            << "C" << "a\r\nb\r\nc\r\n" << none << QStringList{"a", "c", "b"} << QList<int>{2, 3} << none;
+            << "C"
+            << "a\r\nb\r\nc\r\n"
+            << none << QStringList{"a", "c", "b"} << QList<int>{2, 3} << none;
         QTest::newRow("a line of spaces is a name")
-            << "C" << "   \nb" << none << QStringList{"   ", "b"} << QList<int>{1, 2} << none;
+            << "C"
+            << "   \nb" << none << QStringList{"   ", "b"} << QList<int>{1, 2} << none;
         QTest::newRow("a blank line ends the chain and stays")
-            << "C" << "a\n\nb" << none << QStringList{"a", "b", ""} << QList<int>{2, 3} << QStringList{""};
+            << "C"
+            << "a\n\nb" << none << QStringList{"a", "b", ""} << QList<int>{2, 3} << QStringList{""};
         QTest::newRow("two closing breaks leave a blank line")
-            << "C" << "a\nb\n\n" << none << QStringList{"a", "b", ""} << QList<int>{1, 2, 3} << QStringList{""};
+            << "C"
+            << "a\nb\n\n"
+            << none << QStringList{"a", "b", ""} << QList<int>{1, 2, 3} << QStringList{""};
         QTest::newRow("only blank lines")
-            << "C" << "\n\n" << none << QStringList{""} << QList<int>{1} << QStringList{"", ""};
+            << "C"
+            << "\n\n"
+            << none << QStringList{""} << QList<int>{1} << QStringList{"", ""};
         QTest::newRow("Turkish: I and i differ")
-            << "tr_TR" << "I\nx\ni" << none << QStringList{"I", "i", "x"} << QList<int>{2, 3} << none;
+            << "tr_TR"
+            << "I\nx\ni" << none << QStringList{"I", "i", "x"} << QList<int>{2, 3} << none;
         QTest::newRow("Turkish: I and dotless i are equal")
-            << "tr_TR" << "I\nx\nı" << none << QStringList{"I", "x", "ı"} << QList<int>{1, 2, 3} << none;
+            << "tr_TR"
+            << "I\nx\nı" << none << QStringList{"I", "x", "ı"} << QList<int>{1, 2, 3} << none;
         QTest::newRow("Turkish: dotted I and i are equal")
-            << "tr_TR" << "İ\nx\ni" << none << QStringList{"İ", "x", "i"} << QList<int>{1, 2, 3} << none;
+            << "tr_TR"
+            << "İ\nx\ni" << none << QStringList{"İ", "x", "i"} << QList<int>{1, 2, 3} << none;
         QTest::newRow("English: I and i are equal")
-            << "en_US" << "I\nx\ni" << none << QStringList{"I", "x", "i"} << QList<int>{1, 2, 3} << none;
+            << "en_US"
+            << "I\nx\ni" << none << QStringList{"I", "x", "i"} << QList<int>{1, 2, 3} << none;
         QTest::newRow("English: I and dotless i differ")
-            << "en_US" << "I\nx\nı" << none << QStringList{"I", "ı", "x"} << QList<int>{2, 3} << none;
+            << "en_US"
+            << "I\nx\nı" << none << QStringList{"I", "ı", "x"} << QList<int>{2, 3} << none;
     }
     void edgeCases()
     {

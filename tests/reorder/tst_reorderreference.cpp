@@ -13,8 +13,8 @@ namespace {
 // lines are common and the passes have to put lines off.
 QStringList randomRoster(QRandomGenerator &rng, int size)
 {
-    static const QStringList pool{"anna", "ANNA", "Anna", "bo", "Bo", "ivan", "IVAN", "Iİıi",
-                                  "张三", "李四", "", " ", "zoë", "ZOË", "x"};
+    static const QStringList pool{"anna", "ANNA", "Anna", "bo", "Bo",  "ivan", "IVAN", "Iİıi",
+                                  "张三", "李四", "",     " ",  "zoë", "ZOË",  "x"};
     QStringList roster;
     for (int i = 0; i < size; ++i)
         roster << pool.at(rng.bounded(int(pool.size())));

@@ -23,6 +23,7 @@ struct Chain
 // Returns how many lines the pass moved.
 int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &locale);
 
-Chain chain(reorder::LineList &source, reorder::LineList &target, const QLocale &locale = QLocale());
+Chain chain(reorder::LineList &source, reorder::LineList &target,
+            const QLocale &locale = QLocale());
 
 } // namespace literal

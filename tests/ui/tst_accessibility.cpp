@@ -16,7 +16,8 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         for (const ControlText &entry : kControlTexts)
-            QTest::newRow(entry.row) << QString::fromLatin1(entry.control) << QString::fromUtf8(entry.text);
+            QTest::newRow(entry.row)
+                << QString::fromLatin1(entry.control) << QString::fromUtf8(entry.text);
     }
     void controlsHaveChineseNamesAndDescriptions()
     {

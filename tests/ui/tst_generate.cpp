@@ -1,7 +1,7 @@
 #include "Unit1.h"
 #include "inlinechain.h"
-#include "stringlinelist.h"
 #include "shownform.h"
+#include "stringlinelist.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,7 +47,10 @@ private:
     QPlainTextEdit *m_target = nullptr;
     QStatusBar *m_status = nullptr;
 
-    void pressGenerate() { QTest::mouseClick(m_form->findChild<QPushButton *>("Button4"), Qt::LeftButton); }
+    void pressGenerate()
+    {
+        QTest::mouseClick(m_form->findChild<QPushButton *>("Button4"), Qt::LeftButton);
+    }
     bool chainRunning() const { return m_threads->runningThreads() > 0; }
 
 private slots:
@@ -60,10 +63,7 @@ private slots:
         m_target = m_form->findChild<QPlainTextEdit *>("Memo2");
         m_status = m_form->findChild<QStatusBar *>("StatusBar1");
     }
-    void cleanup()
-    {
-        m_shown.reset();
-    }
+    void cleanup() { m_shown.reset(); }
 
     void startingRoster()
     {
@@ -94,14 +94,17 @@ private slots:
         QTest::addColumn<QStringList>("sourceAfter");
 
         QTest::newRow("duplicates in another case and a blank line")
-            << "Anna\r\nBo\r\nANNA\r\n\r\nCy\r\nbo\r\n" << ""
-            << QStringList{"Anna", "Cy", "Bo", "ANNA", "bo", ""}
+            << "Anna\r\nBo\r\nANNA\r\n\r\nCy\r\nbo\r\n"
+            << "" << QStringList{"Anna", "Cy", "Bo", "ANNA", "bo", ""}
             << QStringList{"排序后:2", "排序后:3", "排序后:5", "排序后:6"} << QStringList{""};
         QTest::newRow("target already holds lines")
-            << "a\nb\nc" << "old\n" << QStringList{"old", "a", "c", "b"}
-            << QStringList{"排序后:3", "排序后:4"} << QStringList{};
+            << "a\nb\nc"
+            << "old\n"
+            << QStringList{"old", "a", "c", "b"} << QStringList{"排序后:3", "排序后:4"}
+            << QStringList{};
         QTest::newRow("empty source adds one blank line")
-            << "" << "" << QStringList{""} << QStringList{"排序后:1"} << QStringList{};
+            << ""
+            << "" << QStringList{""} << QStringList{"排序后:1"} << QStringList{};
         QTest::newRow("a long line moves whole")
             << QString(5000, u'L') + "\nshort\n" + QString(4097, u'M') << ""
             << QStringList{QString(5000, u'L'), QString(4097, u'M'), "short"}
@@ -138,7 +141,8 @@ private slots:
         m_source->setPlainText(roster.join(u'\n'));
 
         testsupport::StringLineList expectedSource(roster), expectedTarget;
-        const testsupport::ChainReport expected = testsupport::runChain(expectedSource, expectedTarget);
+        const testsupport::ChainReport expected =
+            testsupport::runChain(expectedSource, expectedTarget);
 
         pressGenerate();
         QTRY_VERIFY_WITH_TIMEOUT(linesOf(m_source).isEmpty() && !chainRunning(), 20000);

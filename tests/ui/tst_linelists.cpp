@@ -19,7 +19,8 @@ public:
     ListUnderTest(Kind kind, const QString &text)
     {
         if (kind == Kind::Memory) {
-            m_list = std::make_unique<testsupport::StringLineList>(testsupport::StringLineList::fromText(text));
+            m_list = std::make_unique<testsupport::StringLineList>(
+                testsupport::StringLineList::fromText(text));
         } else {
             m_box = std::make_unique<QPlainTextEdit>();
             m_box->insertPlainText(text);
@@ -42,7 +43,8 @@ public:
     template<typename... Values>
     void row(const char *name, const Values &...values)
     {
-        for (const auto &[kind, label] : {std::pair{Kind::Memory, "memory"}, std::pair{Kind::Box, "box"}})
+        for (const auto &[kind, label] :
+             {std::pair{Kind::Memory, "memory"}, std::pair{Kind::Box, "box"}})
             ((QTest::addRow("%s: %s", label, name) << kind) << ... << values);
     }
 };
@@ -63,7 +65,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         rows.row("empty", QString(), QStringList{});
         rows.row("one line", QStringLiteral("a"), QStringList{"a"});
-        rows.row("closing CR LF does not count", QStringLiteral("a\r\nb\r\n"), QStringList{"a", "b"});
+        rows.row("closing CR LF does not count", QStringLiteral("a\r\nb\r\n"),
+                 QStringList{"a", "b"});
         rows.row("closing LF does not count", QStringLiteral("a\nb\n"), QStringList{"a", "b"});
         rows.row("LF", QStringLiteral("a\nb"), QStringList{"a", "b"});
         rows.row("lone CR", QStringLiteral("a\rb"), QStringList{"a", "b"});
@@ -74,7 +77,8 @@ private Q_SLOTS:
         rows.row("blank inside", QStringLiteral("a\n\nb"), QStringList{"a", "", "b"});
         rows.row("spaces are a line", QStringLiteral("  "), QStringList{"  "});
         rows.row("LF CR is two breaks", QStringLiteral("a\n\rb"), QStringList{"a", "", "b"});
-        rows.row("no-break space kept", QStringLiteral("a\u00a0b"), QStringList{QStringLiteral("a\u00a0b")});
+        rows.row("no-break space kept", QStringLiteral("a\u00a0b"),
+                 QStringList{QStringLiteral("a\u00a0b")});
         rows.row("long line whole", QString(5000, u'x'), QStringList{QString(5000, u'x')});
     }
     void readsTheLines()
@@ -122,12 +126,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("after");
-        rows.row("one line after a last line without break", QStringLiteral("a"), QStringLiteral("b"),
+        rows.row("one line after a last line without break", QStringLiteral("a"),
+                 QStringLiteral("b"), QStringList{"a", "b"});
+        rows.row("after a closing break", QStringLiteral("a\n"), QStringLiteral("b"),
                  QStringList{"a", "b"});
-        rows.row("after a closing break", QStringLiteral("a\n"), QStringLiteral("b"), QStringList{"a", "b"});
         rows.row("after a blank last line", QStringLiteral("a\n\n"), QStringLiteral("b"),
                  QStringList{"a", "", "b"});
-        rows.row("empty text adds a blank line", QStringLiteral("a"), QString(), QStringList{"a", ""});
+        rows.row("empty text adds a blank line", QStringLiteral("a"), QString(),
+                 QStringList{"a", ""});
         rows.row("blank line into an empty list", QString(), QString(), QStringList{""});
         rows.row("into an empty list", QString(), QStringLiteral("x"), QStringList{"x"});
         rows.row("CR LF pieces become lines", QString(), QStringLiteral("x\r\ny\r\nz"),
