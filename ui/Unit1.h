@@ -17,7 +17,7 @@ class HandOffThreads;
 extern QString SoftCode;
 extern QString SoftTitle;
 
-// The status bar's text after a pass: "排序后:" and the target's line count.
+// The status bar's text after a pass, ending in the target's line count.
 QString targetCountMessage(int count);
 
 // The main window: the roster boxes, Generate, Browse, the two web links and Exit.
