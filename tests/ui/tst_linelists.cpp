@@ -136,6 +136,8 @@ private Q_SLOTS:
                  QStringList{"a", ""});
         rows.row("blank line into an empty list", QString(), QString(), QStringList{""});
         rows.row("into an empty list", QString(), QStringLiteral("x"), QStringList{"x"});
+        rows.row("two pieces into an empty list", QString(), QStringLiteral("x\r\ny"),
+                 QStringList{"x", "y"});
         rows.row("CR LF pieces become lines", QString(), QStringLiteral("x\r\ny\r\nz"),
                  QStringList{"x", "y", "z"});
     }
