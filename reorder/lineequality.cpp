@@ -34,7 +34,8 @@ QString CaseFold::operator()(const QString &line) const
 }
 
 LineSet::LineSet(QLocale locale, qsizetype expected)
-    : m_fold(std::move(locale))
+    : m_shared{CaseFold(std::move(locale))}
+    , m_seed(QHashSeed::globalSeed())
 {
     m_keys.reserve(expected);
 }
@@ -42,7 +43,7 @@ LineSet::LineSet(QLocale locale, qsizetype expected)
 bool LineSet::insert(const QString &line)
 {
     const qsizetype before = m_keys.size();
-    m_keys.insert(Key{qHashMulti(0, line.size(), m_fold(line)), &line, &m_fold});
+    m_keys.insert(Key{qHash(m_shared.fold(line), m_seed), &line, &m_shared});
     return m_keys.size() != before;
 }
 

@@ -32,14 +32,26 @@ class LineSet
 public:
     // `expected`: about how many lines will be inserted.
     explicit LineSet(QLocale locale = QLocale(), qsizetype expected = 0);
-    // The keys point at this set's fold.
+    // The keys point at this set's fold and counter.
     Q_DISABLE_COPY_MOVE(LineSet)
 
     // False, and nothing added, when an equal line is already in the set.
     // The set refers to the lines it holds: they must outlive it.
     bool insert(const QString &line);
 
+    // How many times the table has compared two of its keys so far: about
+    // one per insert when the lines spread over the table, far more when
+    // they crowd into a few buckets. Cheap enough to keep counting always.
+    qsizetype comparisons() const { return m_shared.comparisons; }
+
 private:
+    // What every key reaches through its pointer.
+    struct Shared
+    {
+        CaseFold fold;
+        qsizetype comparisons = 0;
+    };
+
     // Where the line is and the hash of its fold: a set of folded copies
     // scatters them over the heap, and every probe and rehash would read
     // them. Lines are folded again only when hashes meet.
@@ -47,16 +59,22 @@ private:
     {
         size_t hash;
         const QString *line;
-        const CaseFold *fold;
+        Shared *shared;
         friend bool operator==(const Key &a, const Key &b)
         {
-            return a.hash == b.hash && a.line->size() == b.line->size()
-                && (*a.fold)(*a.line) == (*b.fold)(*b.line);
+            ++a.shared->comparisons;
+            const CaseFold &fold = a.shared->fold;
+            return a.hash == b.hash && a.line->size() == b.line->size() && fold(*a.line) == fold(*b.line);
         }
-        friend size_t qHash(const Key &key, size_t seed = 0) noexcept { return key.hash ^ seed; }
+        // The table's seed is the process's, which the hash holds already.
+        friend size_t qHash(const Key &key, size_t = 0) noexcept { return key.hash; }
     };
 
-    CaseFold m_fold;
+    Shared m_shared;
+    // Hashing the fold with the process's random seed, rather than laying
+    // the seed over a fixed hash afterwards, keeps a roster from being made
+    // in advance so that its names share buckets in every process.
+    size_t m_seed;
     QSet<Key> m_keys;
 };
 

@@ -1,9 +1,43 @@
+#include "collidingnames.h"
 #include "lineequality.h"
 
+#include <QSet>
 #include <QTest>
 
 using reorder::CaseFold;
 using reorder::LineSet;
+
+namespace {
+
+// A roster of this size fills a set reserved for it to half its buckets,
+// 4096; names sharing their low 10 hash bits then fall into 4 runs.
+constexpr int kRosterSize = 2048;
+constexpr int kSharedBits = 10;
+
+// Distinct names spread over a hash table take about one comparison each
+// (1.5 on average at half load with linear probing); crowded ones take
+// hundreds.
+constexpr qsizetype kComparisonsPerName = 4;
+
+// A table keyed by the unseeded hash of a name, with the table's own seed
+// laid on top afterwards: what a set that leaves the process's seed out of
+// the name's hash does.
+qsizetype g_unseededComparisons = 0;
+struct UnseededKey
+{
+    QString name;
+    friend bool operator==(const UnseededKey &a, const UnseededKey &b)
+    {
+        ++g_unseededComparisons;
+        return a.name == b.name;
+    }
+    friend size_t qHash(const UnseededKey &key, size_t seed) noexcept
+    {
+        return collidingnames::unseededHash(key.name) ^ seed;
+    }
+};
+
+} // namespace
 
 class TestLineEquality : public QObject
 {
@@ -57,6 +91,45 @@ private slots:
         LineSet set{QLocale(locale)};
         QVERIFY(set.insert(a));
         QCOMPARE(!set.insert(b), equal);
+    }
+
+    // The fixture must be hostile: the colliding names crowd a table whose
+    // key hash leaves the seed out, whatever seed the process drew.
+    void collidingNamesCrowdAnUnseededTable()
+    {
+        const QStringList names = collidingnames::collidingNames(kRosterSize, kSharedBits);
+        QSet<UnseededKey> table;
+        table.reserve(names.size());
+        g_unseededComparisons = 0;
+        for (const QString &name : names)
+            table.insert(UnseededKey{name});
+        QCOMPARE(table.size(), names.size());
+        QVERIFY2(g_unseededComparisons > 50 * kComparisonsPerName * names.size(),
+                 qPrintable(QStringLiteral("only %1 comparisons").arg(g_unseededComparisons)));
+    }
+
+    // Names chosen against a hash anyone can compute spread over the set like
+    // any others, because the set's hash depends on the process's seed.
+    void comparisonsStayLinear_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("ordinary names") << collidingnames::ordinaryNames(kRosterSize);
+        QTest::newRow("names sharing low bits of an unseeded hash")
+            << collidingnames::collidingNames(kRosterSize, kSharedBits);
+    }
+    void comparisonsStayLinear()
+    {
+        QFETCH(QStringList, names);
+        LineSet set(QLocale(QLocale::English, QLocale::UnitedStates), names.size());
+        for (const QString &name : std::as_const(names))
+            QVERIFY(set.insert(name));
+        // Every one again: each is refused after a comparison with itself.
+        for (const QString &name : std::as_const(names))
+            QVERIFY(!set.insert(name));
+        QVERIFY2(set.comparisons() <= 2 * kComparisonsPerName * names.size(),
+                 qPrintable(QStringLiteral("%1 comparisons for %2 names, twice each")
+                                .arg(set.comparisons())
+                                .arg(names.size())));
     }
 };
 
