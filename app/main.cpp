@@ -1,5 +1,6 @@
 #include "Unit1.h"
 #include "fonts/fontsubstitutes.h"
+#include "instance/instancelog.h"
 #include "instance/namedmutex.h"
 #include "style/stylemanager.h"
 #include "threads/handoffthreads.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     // Status::Failed: no lock could be set up at all (no private runtime
     // folder, say). Refusing to start would lock the user out for good, so
     // the program runs without the guard.
+    if (instance.status() == platform::NamedMutex::Status::Failed)
+        qCDebug(platform::lcInstance, "starting without the single-instance guard");
 
     // Qt's own dialogs and menus speak the user's language; the window's
     // captions are its own and stay as they are.

@@ -1,3 +1,4 @@
+#include "instance/instancelog.h"
 #include "instance/namedmutex.h"
 
 #include <windows.h>
@@ -9,11 +10,14 @@ namespace platform {
 NamedMutex::NamedMutex(const QString &name, const QString &)
 {
     HANDLE handle = ::CreateMutexW(nullptr, TRUE, reinterpret_cast<LPCWSTR>(name.utf16()));
-    if (!handle)
+    if (!handle) {
+        qCDebug(lcInstance, "no lock: CreateMutexW failed with error %lu", ::GetLastError());
         return;
+    }
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {
         ::CloseHandle(handle);
         m_status = Status::AlreadyExists;
+        qCDebug(lcInstance, "another process holds the mutex");
         return;
     }
     m_handle = handle;

@@ -42,12 +42,15 @@ struct Style
     QString styleSheet;
 };
 
-// The inflated style data of a whole style file.
-std::optional<QByteArray> unpackStyleFile(QByteArrayView file);
+// Each function gives nothing for a file or data it refuses and then, when
+// `whyNot` is given, says there what was wrong, for the diagnostics.
 
-std::optional<Style> parseStyleData(QByteArrayView data);
+// The inflated style data of a whole style file.
+std::optional<QByteArray> unpackStyleFile(QByteArrayView file, QString *whyNot = nullptr);
+
+std::optional<Style> parseStyleData(QByteArrayView data, QString *whyNot = nullptr);
 
 // unpackStyleFile, then parseStyleData.
-std::optional<Style> readStyleFile(QByteArrayView file);
+std::optional<Style> readStyleFile(QByteArrayView file, QString *whyNot = nullptr);
 
 } // namespace platform

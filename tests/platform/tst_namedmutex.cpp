@@ -1,11 +1,15 @@
+#include "instance/instancelog.h"
 #include "instance/namedmutex.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 
 using platform::NamedMutex;
 using Status = NamedMutex::Status;
@@ -61,27 +65,79 @@ private slots:
         QCOMPARE(c.status(), Status::Created);
     }
 
+    // The guard fails silently for the user; the instance category says why.
     void failsWhenNoLockCanBeSetUp_data()
     {
         QTest::addColumn<QString>("blocker");
-        QTest::newRow("lock path is a folder") << "folder";
-        QTest::newRow("runtime folder missing") << "missing";
-        QTest::newRow("lock path is a dangling link") << "symlink";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("lock path is a folder") << "folder" << "/xxxxx\\.lock: it is a folder$";
+        QTest::newRow("runtime folder missing") << "missing" << "/gone/xxxxx\\.lock: No such file or directory$";
+        QTest::newRow("lock path is a dangling link") << "symlink" << "/xxxxx\\.lock: it is a symbolic link";
+        QTest::newRow("lock path links to a file") << "link to file" << "/xxxxx\\.lock: it is a symbolic link";
     }
     void failsWhenNoLockCanBeSetUp()
     {
         QFETCH(QString, blocker);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QString folder = dir.path();
-        if (blocker == "folder")
+        if (blocker == "folder") {
             QVERIFY(QDir(folder).mkdir("xxxxx.lock"));
-        else if (blocker == "missing")
+        } else if (blocker == "missing") {
             folder = dir.filePath("gone");
-        else
+        } else if (blocker == "symlink") {
             QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("xxxxx.lock")));
+        } else {
+            QFile target(dir.filePath("target"));
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.close();
+            QVERIFY(QFile::link(target.fileName(), dir.filePath("xxxxx.lock")));
+        }
+        QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^no lock for \"xxxxx\": cannot open .*") + reason));
         NamedMutex mutex(QStringLiteral("xxxxx"), folder);
+        QLoggingCategory::setFilterRules(QString());
         QCOMPARE(mutex.status(), Status::Failed);
         QVERIFY(!QFile::exists(dir.filePath("elsewhere")));
+        QVERIFY(!QFileInfo(dir.filePath("target")).size());
+    }
+
+    // Without XDG_RUNTIME_DIR, Qt falls back to runtime-<user> in the temporary
+    // folder and refuses it when it is not a private folder of this user.
+    void saysWhenThereIsNoRuntimeFolder()
+    {
+        QTemporaryDir temp;
+        const passwd *user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        QFile blocker(temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+
+        // Qt says what it found, as a warning of its own.
+        const QRegularExpression qtSays(QStringLiteral("^QStandardPaths: "));
+        QTest::ignoreMessage(QtWarningMsg, qtSays);
+        QTest::ignoreMessage(QtWarningMsg, qtSays);
+        QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
+                                             "^no lock for \"xxxxx\": there is no runtime folder that belongs to "
+                                             "this user alone \\(XDG_RUNTIME_DIR is not set, .*\\)$")));
+        NamedMutex mutex(QStringLiteral("xxxxx"));
+        QLoggingCategory::setFilterRules(QString());
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        qputenv("TMPDIR", savedTemp);
+        QCOMPARE(mutex.status(), Status::Failed);
+    }
+
+    void isSilentByDefault()
+    {
+        QVERIFY(!platform::lcInstance().isDebugEnabled());
+        QVERIFY(!platform::lcInstance().isInfoEnabled());
+        QVERIFY(!platform::lcInstance().isWarningEnabled());
     }
 
     void usesThePrivateRuntimeFolderByDefault()

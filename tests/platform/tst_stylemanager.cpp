@@ -1,5 +1,6 @@
 #include "stylefixtures.h"
 
+#include "style/stylelog.h"
 #include "style/stylemanager.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -67,6 +69,27 @@ bool samePalette(const QPalette &a, const QPalette &b)
     }
     return true;
 }
+
+// Everything this program's own logging categories said while it lived.
+class ProgramMessages
+{
+public:
+    ProgramMessages() { s_previous = qInstallMessageHandler(record); }
+    ~ProgramMessages() { qInstallMessageHandler(s_previous); }
+    ProgramMessages(const ProgramMessages &) = delete;
+    ProgramMessages &operator=(const ProgramMessages &) = delete;
+
+    static inline QStringList said;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && QByteArrayView(context.category).startsWith("norvessa."))
+            said.append(text);
+        s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 } // namespace
 
@@ -221,6 +244,66 @@ private slots:
         QVERIFY(!manager.TrySetStyle(QStringLiteral("Bad"), false));
         QVERIFY(manager.TrySetStyle(QStringLiteral("Good"), false));
         QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #123456; }"));
+        QVERIFY(box.calls.isEmpty());
+    }
+
+    // Passed over without a word by default; with the category switched on,
+    // each file says what was wrong with it.
+    void saysNothingAboutRefusedFilesByDefault()
+    {
+        QVERIFY(!platform::lcStyle().isDebugEnabled());
+        QVERIFY(!platform::lcStyle().isInfoEnabled());
+        QVERIFY(!platform::lcStyle().isWarningEnabled());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFile(QDir(dir.path()), QStringLiteral("BROKEN"), kHeader + "not zlib");
+        ProgramMessages messages;
+        messages.said.clear();
+        RecordingErrorBox box;
+        StyleManager manager(&box, dir.path());
+        QVERIFY(!manager.TrySetStyle(QStringLiteral("Luna"), false));
+        QCOMPARE(messages.said, QStringList());
+    }
+
+    void explainsARefusedFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const QByteArray stream = zlibStream(styleData("Bad"));
+        const qsizetype cap = qsizetype(platform::kMaxStyleDataBytes);
+        QTest::newRow("no header") << stream << "does not start with \"VCL_STYLE 2\\.0\"";
+        QTest::newRow("header only") << kHeader << "nothing follows the header";
+        QTest::newRow("truncated stream") << kHeader + stream.left(stream.size() / 2) << "cut short";
+        QTest::newRow("trailing bytes") << kHeader + stream + "xy" << "2 bytes follow the end of the zlib stream";
+        QTest::newRow("corrupt stream") << kHeader + QByteArray("\x78\x9c\xff\xff\xff") << "broken zlib stream \\(.+\\)";
+        QTest::newRow("zip bomb") << kHeader + zlibStream(QByteArray(4 * cap, '\0'))
+                                  << QStringLiteral("inflates to more than %1 bytes").arg(cap);
+        QTest::newRow("bad colour") << styleFile("[Style]\nName = Bad\n[Palette]\nWindow = #12345\n")
+                                    << "line 4: not a colour";
+        QTest::newRow("unknown role") << styleFile("[Style]\nName = Bad\n[Palette]\nShade = #123456\n")
+                                      << "line 4: unknown colour role";
+        QTest::newRow("unknown section") << styleFile("[Style]\nName = Bad\n\n[Fonts]\n") << "line 4: an unknown";
+        QTest::newRow("no name") << styleFile("[Palette]\nWindow = #ffffff\n") << "the style has no name";
+        QTest::newRow("not UTF-8") << styleFile("[Style]\nName = B\xe4" "d\n") << "not UTF-8";
+    }
+    void explainsARefusedFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFile(QDir(dir.path()), QStringLiteral("BROKEN"), file);
+        const QString path = QRegularExpression::escape(QDir(dir.path()).filePath(QStringLiteral("BROKEN")));
+
+        QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^style file %1 passed over: .*%2").arg(path, reason)));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^no style named \"Bad\" in .*: none$")));
+        RecordingErrorBox box;
+        StyleManager manager(&box, dir.path());
+        const bool found = manager.TrySetStyle(QStringLiteral("Bad"), false);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!found);
         QVERIFY(box.calls.isEmpty());
     }
 

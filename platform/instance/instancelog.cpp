@@ -1,0 +1,9 @@
+#include "instance/instancelog.h"
+
+namespace platform {
+
+// Only critical messages pass by default, and it has none: everything it says
+// stays silent until a logging rule asks for it.
+Q_LOGGING_CATEGORY(lcInstance, "norvessa.instance", QtCriticalMsg)
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#include "style/stylelog.h"
+
+namespace platform {
+
+// Only critical messages pass by default, and it has none: everything it says
+// stays silent until a logging rule asks for it.
+Q_LOGGING_CATEGORY(lcStyle, "norvessa.style", QtCriticalMsg)
+
+} // namespace platform
