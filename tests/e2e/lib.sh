@@ -117,17 +117,24 @@ RUNTIME_DIR=$E2E_WORK/runtime
 mkdir -m 700 "$RUNTIME_DIR"
 E2E_RUNS=0
 
-# e2e_start_norvessa [NAME=VALUE...]: starts a copy in the background with a
-# plain X11 session's environment (no desktop, no platform theme), the extra
+# e2e_start_norvessa [-u NAME...] [NAME=VALUE...]: starts a copy in the
+# background with a plain X11 session's environment (no desktop, no platform
+# theme, no logging rules), the variables after -u left out and the extra
 # variables given on top. Sets NORVESSA_PID and NORVESSA_STDERR.
 e2e_start_norvessa() {
+  local unset=() runtime=(XDG_RUNTIME_DIR="$RUNTIME_DIR")
+  while [ "${1:-}" = -u ]; do
+    unset+=(-u "$2")
+    [ "$2" != XDG_RUNTIME_DIR ] || runtime=()
+    shift 2
+  done
   E2E_RUNS=$((E2E_RUNS + 1))
   NORVESSA_STDERR=$E2E_WORK/norvessa-$E2E_RUNS.stderr
   env -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u WAYLAND_DISPLAY -u LC_ALL \
     -u BROWSER -u DBUS_SESSION_BUS_ADDRESS -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
-    -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+    -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID -u QT_LOGGING_RULES "${unset[@]}" \
     QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" \
-    XDG_RUNTIME_DIR="$RUNTIME_DIR" LANG=C.UTF-8 "$@" \
+    "${runtime[@]}" LANG=C.UTF-8 "$@" \
     "$NORVESSA" >"$E2E_WORK/norvessa-$E2E_RUNS.stdout" 2>"$NORVESSA_STDERR" &
   NORVESSA_PID=$!
   E2E_PIDS+=("$NORVESSA_PID")
