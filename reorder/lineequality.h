@@ -70,6 +70,8 @@ private:
         friend size_t qHash(const Key &key, size_t = 0) noexcept { return key.hash; }
     };
 
+    size_t hashOf(const QString &fold) const;
+
     Shared m_shared;
     // Hashing the fold with the process's random seed, rather than laying
     // the seed over a fixed hash afterwards, keeps a roster from being made

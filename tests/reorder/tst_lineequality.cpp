@@ -95,9 +95,16 @@ private slots:
 
     // The fixture must be hostile: the colliding names crowd a table whose
     // key hash leaves the seed out, whatever seed the process drew.
+    void collidingNamesCrowdAnUnseededTable_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("short names") << QStringLiteral("n");
+        QTest::newRow("long names") << QStringLiteral("family name ");
+    }
     void collidingNamesCrowdAnUnseededTable()
     {
-        const QStringList names = collidingnames::collidingNames(kRosterSize, kSharedBits);
+        QFETCH(QString, prefix);
+        const QStringList names = collidingnames::collidingNames(kRosterSize, kSharedBits, prefix);
         QSet<UnseededKey> table;
         table.reserve(names.size());
         g_unseededComparisons = 0;
@@ -113,9 +120,13 @@ private slots:
     void comparisonsStayLinear_data()
     {
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("ordinary names") << collidingnames::ordinaryNames(kRosterSize);
-        QTest::newRow("names sharing low bits of an unseeded hash")
+        const QString longPrefix = QStringLiteral("family name ");
+        QTest::newRow("ordinary short names") << collidingnames::ordinaryNames(kRosterSize);
+        QTest::newRow("ordinary long names") << collidingnames::ordinaryNames(kRosterSize, longPrefix);
+        QTest::newRow("short names sharing low bits of an unseeded hash")
             << collidingnames::collidingNames(kRosterSize, kSharedBits);
+        QTest::newRow("long names sharing low bits of an unseeded hash")
+            << collidingnames::collidingNames(kRosterSize, kSharedBits, longPrefix);
     }
     void comparisonsStayLinear()
     {

@@ -20,20 +20,21 @@ inline size_t unseededHash(const QString &name)
     return qHashMulti(0, name.size(), name);
 }
 
-inline QString nameNumber(quint64 i)
+// A short name ("n" and a number) or, with a `prefix`, a longer one.
+inline QString nameNumber(quint64 i, const QString &prefix = QStringLiteral("n"))
 {
-    return QStringLiteral("n") + QString::number(i, 36);
+    return prefix + QString::number(i, 36);
 }
 
 // `count` distinct names whose unseeded hashes agree in their lowest `bits`
 // bits. Finding them takes about count * 2^bits hashes.
-inline QStringList collidingNames(int count, int bits)
+inline QStringList collidingNames(int count, int bits, const QString &prefix = QStringLiteral("n"))
 {
     const size_t mask = (size_t(1) << bits) - 1;
     QStringList names;
     names.reserve(count);
     for (quint64 i = 0; names.size() < count; ++i) {
-        QString name = nameNumber(i);
+        QString name = nameNumber(i, prefix);
         if ((unseededHash(name) & mask) == 0)
             names.append(std::move(name));
     }
@@ -41,12 +42,12 @@ inline QStringList collidingNames(int count, int bits)
 }
 
 // As many names of the same kind, picked without looking at their hashes.
-inline QStringList ordinaryNames(int count)
+inline QStringList ordinaryNames(int count, const QString &prefix = QStringLiteral("n"))
 {
     QStringList names;
     names.reserve(count);
     for (quint64 i = 0; i < quint64(count); ++i)
-        names.append(nameNumber(i));
+        names.append(nameNumber(i, prefix));
     return names;
 }
 
