@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
   # a real window manager, for the frame and the work area
   openbox
+  # fuzzing the style reader: clang and its libFuzzer
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite through
 # CTest: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then fuzzes the style reader for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -22,3 +22,9 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The package tests install the build into the system; a sanitized build is not what users install.
 (cd build-sanitize && ctest --output-on-failure --timeout 900 -LE package)
+
+echo "== The style reader under libFuzzer for a minute (a clang build of its own) =="
+scripts/build.sh build-fuzz -DNORVESSA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+(cd build-fuzz && ctest --output-on-failure --timeout 300)
+grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec)' \
+  build-fuzz/Testing/Temporary/LastTest.log || true
