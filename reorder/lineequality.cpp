@@ -35,16 +35,13 @@ QString CaseFold::operator()(const QString &line) const
 
 size_t LineSet::hashOf(const QString &fold) const
 {
-    // Qt 6.4 hashes text of 8 UTF-16 units or more with the seed as fast as
-    // without, but shorter text some 30 times slower (about 200 ns against
-    // 7 ns a name, measured), and many names are short. Short text is hashed
-    // without the seed instead, where distinct folds practically never share
-    // a whole hash (of 4 units or fewer, never), and the seed is mixed into
-    // that hash: which bucket a short name falls in is then as unknown to a
-    // roster's maker as for a long one.
-    constexpr qsizetype kSeededFastFrom = 8;
-    if (fold.size() >= kSeededFastFrom)
-        return qHash(fold, m_seed);
+    // Qt 6.4's string hash with a seed costs some 150 ns more per name than
+    // without one (measured on folds fresh from the fold, as they come here),
+    // which made the whole chain half as slow again. So the fold is hashed
+    // without the seed, and the seed goes into a mix of all 64 bits of that
+    // hash: the bucket a name falls in depends on the seed and on every bit
+    // of its hash. Crowding the table would then take many names whose whole
+    // 64-bit hashes are equal, some 2^32 tries for each pair.
     return qHash(size_t(qHash(fold)), m_seed);
 }
 

@@ -73,8 +73,9 @@ private:
     size_t hashOf(const QString &fold) const;
 
     Shared m_shared;
-    // Hashing the fold with the process's random seed, rather than laying
-    // the seed over a fixed hash afterwards, keeps a roster from being made
+    // Mixing the process's random seed into every bit of the fold's hash,
+    // rather than laying it over the finished hash, where it leaves the low
+    // bits that choose a bucket as they were, keeps a roster from being made
     // in advance so that its names share buckets in every process.
     size_t m_seed;
     QSet<Key> m_keys;
