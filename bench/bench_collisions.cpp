@@ -81,9 +81,10 @@ int main(int argc, char **argv)
     // anyway so that runs on different machines compare.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    std::printf("Chain over names sharing the low %d bits of an unseeded hash, against ordinary names\n"
-                "(thread CPU time, median of %d runs each)\n\n",
-                bits, runs);
+    std::printf(
+        "Chain over names sharing the low %d bits of an unseeded hash, against ordinary names\n"
+        "(thread CPU time, median of %d runs each)\n\n",
+        bits, runs);
     std::printf("%10s %14s %14s %10s\n", "lines", "ordinary ms", "crowded ms", "ratio");
     for (const int size : sizes) {
         const QStringList ordinary = collidingnames::ordinaryNames(size);
@@ -101,7 +102,8 @@ int main(int argc, char **argv)
         }
         const double ordinaryMs = median(ordinaryTimes) * 1e3;
         const double crowdedMs = median(crowdedTimes) * 1e3;
-        std::printf("%10d %14.1f %14.1f %10.2f\n", size, ordinaryMs, crowdedMs, crowdedMs / ordinaryMs);
+        std::printf("%10d %14.1f %14.1f %10.2f\n", size, ordinaryMs, crowdedMs,
+                    crowdedMs / ordinaryMs);
         std::fflush(stdout);
     }
     return 0;

@@ -64,7 +64,8 @@ private:
         {
             ++a.shared->comparisons;
             const CaseFold &fold = a.shared->fold;
-            return a.hash == b.hash && a.line->size() == b.line->size() && fold(*a.line) == fold(*b.line);
+            return a.hash == b.hash && a.line->size() == b.line->size()
+                && fold(*a.line) == fold(*b.line);
         }
         // The table's seed is the process's, which the hash holds already.
         friend size_t qHash(const Key &key, size_t = 0) noexcept { return key.hash; }

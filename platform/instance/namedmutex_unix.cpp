@@ -51,10 +51,13 @@ NamedMutex::NamedMutex(const QString &name, const QString &folder)
     if (dir.isEmpty()) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         qCDebug(lcInstance).noquote()
-            << QStringLiteral("no lock for \"%1\": there is no runtime folder that belongs to this user alone "
-                              "(XDG_RUNTIME_DIR is %2, and Qt's own fallback was refused)")
-                   .arg(name, runtime.isEmpty() ? QStringLiteral("not set")
-                                                : QStringLiteral("\"%1\"").arg(QFile::decodeName(runtime)));
+            << QStringLiteral(
+                   "no lock for \"%1\": there is no runtime folder that belongs to this user alone "
+                   "(XDG_RUNTIME_DIR is %2, and Qt's own fallback was refused)")
+                   .arg(name,
+                        runtime.isEmpty()
+                            ? QStringLiteral("not set")
+                            : QStringLiteral("\"%1\"").arg(QFile::decodeName(runtime)));
         return;
     }
 
@@ -64,8 +67,8 @@ NamedMutex::NamedMutex(const QString &name, const QString &folder)
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         const int error = errno;
-        qCDebug(lcInstance).noquote()
-            << QStringLiteral("no lock for \"%1\": cannot open %2: %3").arg(name, lockPath, openFailure(error));
+        qCDebug(lcInstance).noquote() << QStringLiteral("no lock for \"%1\": cannot open %2: %3")
+                                             .arg(name, lockPath, openFailure(error));
         return;
     }
 
@@ -83,11 +86,12 @@ NamedMutex::NamedMutex(const QString &name, const QString &folder)
     const int error = errno;
     if (error == EWOULDBLOCK) {
         m_status = Status::AlreadyExists;
-        qCDebug(lcInstance).noquote() << QStringLiteral("another process holds the lock %1").arg(lockPath);
+        qCDebug(lcInstance).noquote()
+            << QStringLiteral("another process holds the lock %1").arg(lockPath);
     } else {
         m_status = Status::Failed;
-        qCDebug(lcInstance).noquote()
-            << QStringLiteral("no lock for \"%1\": cannot lock %2: %3").arg(name, lockPath, errorText(error));
+        qCDebug(lcInstance).noquote() << QStringLiteral("no lock for \"%1\": cannot lock %2: %3")
+                                             .arg(name, lockPath, errorText(error));
     }
     ::close(fd);
 }

@@ -26,7 +26,8 @@ std::optional<QByteArray> readFile(const QString &path, QString *whyNot)
     }
     QByteArray bytes = file.read(kMaxStyleFileBytes + 1);
     if (bytes.size() > kMaxStyleFileBytes) {
-        *whyNot = QStringLiteral("is larger than the %1 bytes a style file may have").arg(kMaxStyleFileBytes);
+        *whyNot = QStringLiteral("is larger than the %1 bytes a style file may have")
+                      .arg(kMaxStyleFileBytes);
         return std::nullopt;
     }
     return bytes;
@@ -36,14 +37,16 @@ void applyStyle(const Style &style)
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(fusion ? style.palette.resolve(fusion->standardPalette()) : style.palette);
+    QApplication::setPalette(fusion ? style.palette.resolve(fusion->standardPalette())
+                                    : style.palette);
     qApp->setStyleSheet(style.styleSheet);
 }
 
 } // namespace
 
 StyleManager::StyleManager(ErrorBox *errorBox, QString folder)
-    : m_errorBox(errorBox), m_folder(std::move(folder))
+    : m_errorBox(errorBox)
+    , m_folder(std::move(folder))
 {
     if (!m_errorBox) {
         m_ownErrorBox = std::make_unique<MessageErrorBox>();
@@ -68,8 +71,8 @@ void StyleManager::loadStyles()
                 << QStringLiteral("style file %1 passed over: %2").arg(entry.filePath(), whyNot);
             continue;
         }
-        qCDebug(lcStyle).noquote()
-            << QStringLiteral("style file %1 holds the style \"%2\"").arg(entry.filePath(), style->name);
+        qCDebug(lcStyle).noquote() << QStringLiteral("style file %1 holds the style \"%2\"")
+                                          .arg(entry.filePath(), style->name);
         m_styles->push_back(std::move(*style));
     }
 }
@@ -94,7 +97,9 @@ bool StyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
             known.append(QStringLiteral("\"%1\"").arg(style.name));
         qCDebug(lcStyle).noquote()
             << QStringLiteral("no style named \"%1\" in %2; the styles there: %3")
-                   .arg(name, m_folder, known.isEmpty() ? QStringLiteral("none") : known.join(QStringLiteral(", ")));
+                   .arg(name, m_folder,
+                        known.isEmpty() ? QStringLiteral("none")
+                                        : known.join(QStringLiteral(", ")));
     }
     if (showErrorDialog)
         m_errorBox->show(QStringLiteral("Error"), QStringLiteral("Style '%1' not found").arg(name));

@@ -92,14 +92,17 @@ std::optional<QByteArray> unpackStyleFile(QByteArrayView file, QString *whyNot)
 {
     const QByteArrayView header(kStyleFileHeader, qsizetype(kStyleFileHeaderSize));
     if (!file.startsWith(header))
-        return refuse(whyNot, QStringLiteral("does not start with \"%1\"").arg(QLatin1StringView(header)));
+        return refuse(whyNot,
+                      QStringLiteral("does not start with \"%1\"").arg(QLatin1StringView(header)));
     const QByteArrayView body = file.sliced(header.size());
     if (body.isEmpty())
         return refuse(whyNot, QStringLiteral("nothing follows the header"));
     if (body.size() > qsizetype(kMaxStyleBodyBytes))
-        return refuse(whyNot, QStringLiteral("the compressed data has %1 bytes, more than the %2 a style may have")
-                                  .arg(body.size())
-                                  .arg(kMaxStyleBodyBytes));
+        return refuse(
+            whyNot,
+            QStringLiteral("the compressed data has %1 bytes, more than the %2 a style may have")
+                .arg(body.size())
+                .arg(kMaxStyleBodyBytes));
 
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -116,7 +119,8 @@ std::optional<QByteArray> unpackStyleFile(QByteArrayView file, QString *whyNot)
         if (stream.avail_out == 0) {
             const qsizetype used = data.size();
             if (used > kMaxData)
-                return refuse(whyNot, QStringLiteral("inflates to more than %1 bytes").arg(kMaxData));
+                return refuse(whyNot,
+                              QStringLiteral("inflates to more than %1 bytes").arg(kMaxData));
             data.resize(std::min(used + kInflateStep, kMaxData + 1));
             stream.next_out = reinterpret_cast<Bytef *>(data.data() + used);
             stream.avail_out = uInt(data.size() - used);
@@ -127,10 +131,14 @@ std::optional<QByteArray> unpackStyleFile(QByteArrayView file, QString *whyNot)
     if (result == Z_BUF_ERROR)
         return refuse(whyNot, QStringLiteral("the zlib stream is cut short"));
     if (result != Z_STREAM_END)
-        return refuse(whyNot, QStringLiteral("broken zlib stream (%1)")
-                                  .arg(stream.msg ? QString::fromLatin1(stream.msg) : QString::number(result)));
+        return refuse(
+            whyNot,
+            QStringLiteral("broken zlib stream (%1)")
+                .arg(stream.msg ? QString::fromLatin1(stream.msg) : QString::number(result)));
     if (stream.avail_in != 0)
-        return refuse(whyNot, QStringLiteral("%1 bytes follow the end of the zlib stream").arg(stream.avail_in));
+        return refuse(
+            whyNot,
+            QStringLiteral("%1 bytes follow the end of the zlib stream").arg(stream.avail_in));
     if (stream.total_out > uLong(kMaxData))
         return refuse(whyNot, QStringLiteral("inflates to more than %1 bytes").arg(kMaxData));
     data.truncate(qsizetype(stream.total_out));
@@ -140,7 +148,8 @@ std::optional<QByteArray> unpackStyleFile(QByteArrayView file, QString *whyNot)
 std::optional<Style> parseStyleData(QByteArrayView data, QString *whyNot)
 {
     if (data.size() > kMaxData)
-        return refuse(whyNot, QStringLiteral("the style data has more than %1 bytes").arg(kMaxData));
+        return refuse(whyNot,
+                      QStringLiteral("the style data has more than %1 bytes").arg(kMaxData));
     QStringDecoder decode(QStringDecoder::Utf8);
     const QString text = decode(data);
     if (decode.hasError())
@@ -170,7 +179,8 @@ std::optional<Style> parseStyleData(QByteArrayView data, QString *whyNot)
 
         if (line.startsWith(u'[')) {
             if (!line.endsWith(u']'))
-                return refuse(whyNot, onLine(lineNumber, u"a section name without its closing \"]\""));
+                return refuse(whyNot,
+                              onLine(lineNumber, u"a section name without its closing \"]\""));
             const QStringView name = line.sliced(1, line.size() - 2).trimmed();
             if (name == u"StyleSheet") {
                 if (pos < text.size())
@@ -191,7 +201,8 @@ std::optional<Style> parseStyleData(QByteArrayView data, QString *whyNot)
 
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
-            return refuse(whyNot, onLine(lineNumber, u"neither a section nor a \"key = value\" line"));
+            return refuse(whyNot,
+                          onLine(lineNumber, u"neither a section nor a \"key = value\" line"));
         const QStringView key = line.first(eq).trimmed();
         const QStringView value = line.sliced(eq + 1).trimmed();
         switch (section) {

@@ -32,8 +32,8 @@ std::string styleFile(const std::string &data)
 {
     uLongf size = compressBound(uLong(data.size()));
     std::string body(size, '\0');
-    compress2(reinterpret_cast<Bytef *>(body.data()), &size, reinterpret_cast<const Bytef *>(data.data()),
-              uLong(data.size()), 9);
+    compress2(reinterpret_cast<Bytef *>(body.data()), &size,
+              reinterpret_cast<const Bytef *>(data.data()), uLong(data.size()), 9);
     body.resize(size);
     return std::string(platform::kStyleFileHeader, platform::kStyleFileHeaderSize) + body;
 }
@@ -61,10 +61,11 @@ int main(int argc, char *argv[])
 
     const bool ok = write(folder, "luna", luna) && write(folder, "luna-source", source)
         && write(folder, "luna-truncated", luna.substr(0, luna.size() / 2))
-        && write(folder, "luna-trailing-byte", luna + "x") && write(folder, "luna-flipped-byte", flipped)
-        && write(folder, "header-only", header)
+        && write(folder, "luna-trailing-byte", luna + "x")
+        && write(folder, "luna-flipped-byte", flipped) && write(folder, "header-only", header)
         && write(folder, "no-name", styleFile("[Palette]\nWindow = #ffffff\n[StyleSheet]\n"))
-        && write(folder, "bad-colour", styleFile("[Style]\nName = Bad\n[Palette]\nDisabled.Text = #12345\n"))
+        && write(folder, "bad-colour",
+                 styleFile("[Style]\nName = Bad\n[Palette]\nDisabled.Text = #12345\n"))
         && write(folder, "unknown-section", styleFile("[Style]\nName = Bad\n[Fonts]\nSize = 9\n"));
     if (!ok) {
         std::cerr << "fuzzseeds: cannot write into " << folder << '\n';

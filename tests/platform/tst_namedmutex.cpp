@@ -70,10 +70,14 @@ private slots:
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("lock path is a folder") << "folder" << "/xxxxx\\.lock: it is a folder$";
-        QTest::newRow("runtime folder missing") << "missing" << "/gone/xxxxx\\.lock: No such file or directory$";
-        QTest::newRow("lock path is a dangling link") << "symlink" << "/xxxxx\\.lock: it is a symbolic link";
-        QTest::newRow("lock path links to a file") << "link to file" << "/xxxxx\\.lock: it is a symbolic link";
+        QTest::newRow("lock path is a folder") << "folder"
+                                               << "/xxxxx\\.lock: it is a folder$";
+        QTest::newRow("runtime folder missing") << "missing"
+                                                << "/gone/xxxxx\\.lock: No such file or directory$";
+        QTest::newRow("lock path is a dangling link") << "symlink"
+                                                      << "/xxxxx\\.lock: it is a symbolic link";
+        QTest::newRow("lock path links to a file") << "link to file"
+                                                   << "/xxxxx\\.lock: it is a symbolic link";
     }
     void failsWhenNoLockCanBeSetUp()
     {
@@ -94,8 +98,9 @@ private slots:
             QVERIFY(QFile::link(target.fileName(), dir.filePath("xxxxx.lock")));
         }
         QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QStringLiteral("^no lock for \"xxxxx\": cannot open .*") + reason));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(QStringLiteral("^no lock for \"xxxxx\": cannot open .*") + reason));
         NamedMutex mutex(QStringLiteral("xxxxx"), folder);
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(mutex.status(), Status::Failed);
@@ -110,7 +115,8 @@ private slots:
         QTemporaryDir temp;
         const passwd *user = ::getpwuid(::geteuid());
         QVERIFY(user);
-        QFile blocker(temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
+        QFile blocker(
+            temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
@@ -123,9 +129,11 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, qtSays);
         QTest::ignoreMessage(QtWarningMsg, qtSays);
         QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral(
-                                             "^no lock for \"xxxxx\": there is no runtime folder that belongs to "
-                                             "this user alone \\(XDG_RUNTIME_DIR is not set, .*\\)$")));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(
+                QStringLiteral("^no lock for \"xxxxx\": there is no runtime folder that belongs to "
+                               "this user alone \\(XDG_RUNTIME_DIR is not set, .*\\)$")));
         NamedMutex mutex(QStringLiteral("xxxxx"));
         QLoggingCategory::setFilterRules(QString());
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
@@ -143,7 +151,8 @@ private slots:
     void usesThePrivateRuntimeFolderByDefault()
     {
         QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         {

@@ -38,8 +38,8 @@ void took(void *block)
 {
     if (!block)
         return;
-    const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(block))) +
-                          static_cast<long long>(malloc_usable_size(block));
+    const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(block)))
+        + static_cast<long long>(malloc_usable_size(block));
     long long peak = g_peak.load();
     while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
     }
@@ -164,7 +164,8 @@ private Q_SLOTS:
         const QByteArray file = bombFile();
         const qsizetype body = file.size() - qsizetype(platform::kStyleFileHeaderSize);
         // As large as the reader takes: zlib's best ratio leaves no room for more.
-        QVERIFY2(body <= qsizetype(platform::kMaxStyleBodyBytes) && body > qsizetype(platform::kMaxStyleBodyBytes) * 9 / 10,
+        QVERIFY2(body <= qsizetype(platform::kMaxStyleBodyBytes)
+                     && body > qsizetype(platform::kMaxStyleBodyBytes) * 9 / 10,
                  qPrintable(QStringLiteral("body of %1 bytes").arg(body)));
 
         // The counter must see the reader's blocks at all: a buffer of the
@@ -183,8 +184,8 @@ private Q_SLOTS:
         const long long peak = g_peak.load() - start;
         QVERIFY(!data);
         QVERIFY2(whyNot.startsWith(QStringLiteral("inflates to more than")), qPrintable(whyNot));
-        qInfo("body %lld bytes, peak allocation while reading %.2f MiB", static_cast<long long>(body),
-              double(peak) / (1024 * 1024));
+        qInfo("body %lld bytes, peak allocation while reading %.2f MiB",
+              static_cast<long long>(body), double(peak) / (1024 * 1024));
         QVERIFY2(peak < 4 * 1024 * 1024, qPrintable(QStringLiteral("peak %1 bytes").arg(peak)));
     }
 };

@@ -37,7 +37,10 @@ public:
         QString caption;
         QString text;
     };
-    void show(const QString &caption, const QString &text) override { calls.append({caption, text}); }
+    void show(const QString &caption, const QString &text) override
+    {
+        calls.append({caption, text});
+    }
     QList<Call> calls;
 };
 
@@ -63,7 +66,8 @@ bool samePalette(const QPalette &a, const QPalette &b)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role != QPalette::NoRole
-                && a.color(group, QPalette::ColorRole(role)) != b.color(group, QPalette::ColorRole(role)))
+                && a.color(group, QPalette::ColorRole(role))
+                    != b.color(group, QPalette::ColorRole(role)))
                 return false;
         }
     }
@@ -131,8 +135,10 @@ private slots:
         QVERIFY(box.calls.isEmpty());
         QCOMPARE(qApp->styleSheet(), luna.styleSheet);
         QVERIFY(samePalette(QApplication::palette(), luna.palette.resolve(fusionPalette())));
-        QVERIFY(QApplication::palette().color(QPalette::Window) != fusionPalette().color(QPalette::Window));
-        QVERIFY(QApplication::palette().color(QPalette::Window) != m_startPalette.color(QPalette::Window));
+        QVERIFY(QApplication::palette().color(QPalette::Window)
+                != fusionPalette().color(QPalette::Window));
+        QVERIFY(QApplication::palette().color(QPalette::Window)
+                != m_startPalette.color(QPalette::Window));
         // Under a style sheet Qt wraps the base style in one of its own.
         const QStyle *base = QApplication::style()->findChild<QStyle *>();
         QVERIFY(base);
@@ -189,7 +195,8 @@ private slots:
         QTest::newRow("reported") << "Nope" << true << "Style 'Nope' not found";
         QTest::newRow("quietly") << "Nope" << false << "";
         QTest::newRow("empty name") << "" << true << "Style '' not found";
-        QTest::newRow("name with a place marker") << "%1 and %2" << true << "Style '%1 and %2' not found";
+        QTest::newRow("name with a place marker")
+            << "%1 and %2" << true << "Style '%1 and %2' not found";
         QTest::newRow("only part of a name") << "Lun" << true << "Style 'Lun' not found";
         QTest::newRow("name with a space") << "Luna " << true << "Style 'Luna ' not found";
     }
@@ -226,10 +233,7 @@ private slots:
         QCOMPARE(box.calls.size(), 1);
     }
 
-    void passesOverBrokenFiles_data()
-    {
-        addBrokenFileRows();
-    }
+    void passesOverBrokenFiles_data() { addBrokenFileRows(); }
     void passesOverBrokenFiles()
     {
         QFETCH(QByteArray, file);
@@ -237,7 +241,8 @@ private slots:
         QVERIFY(dir.isValid());
         // The broken file comes first in name order.
         writeFile(QDir(dir.path()), QStringLiteral("A_BROKEN"), file);
-        writeFile(QDir(dir.path()), QStringLiteral("B_GOOD"), styleFile(styleData("Good", "QLabel { color: #123456; }")));
+        writeFile(QDir(dir.path()), QStringLiteral("B_GOOD"),
+                  styleFile(styleData("Good", "QLabel { color: #123456; }")));
 
         RecordingErrorBox box;
         StyleManager manager(&box, dir.path());
@@ -273,18 +278,27 @@ private slots:
         const qsizetype cap = qsizetype(platform::kMaxStyleDataBytes);
         QTest::newRow("no header") << stream << "does not start with \"VCL_STYLE 2\\.0\"";
         QTest::newRow("header only") << kHeader << "nothing follows the header";
-        QTest::newRow("truncated stream") << kHeader + stream.left(stream.size() / 2) << "cut short";
-        QTest::newRow("trailing bytes") << kHeader + stream + "xy" << "2 bytes follow the end of the zlib stream";
-        QTest::newRow("corrupt stream") << kHeader + QByteArray("\x78\x9c\xff\xff\xff") << "broken zlib stream \\(.+\\)";
+        QTest::newRow("truncated stream")
+            << kHeader + stream.left(stream.size() / 2) << "cut short";
+        QTest::newRow("trailing bytes") << kHeader + stream + "xy"
+                                        << "2 bytes follow the end of the zlib stream";
+        QTest::newRow("corrupt stream")
+            << kHeader + QByteArray("\x78\x9c\xff\xff\xff") << "broken zlib stream \\(.+\\)";
         QTest::newRow("zip bomb") << kHeader + zlibStream(QByteArray(4 * cap, '\0'))
                                   << QStringLiteral("inflates to more than %1 bytes").arg(cap);
-        QTest::newRow("bad colour") << styleFile("[Style]\nName = Bad\n[Palette]\nWindow = #12345\n")
-                                    << "line 4: not a colour";
-        QTest::newRow("unknown role") << styleFile("[Style]\nName = Bad\n[Palette]\nShade = #123456\n")
-                                      << "line 4: unknown colour role";
-        QTest::newRow("unknown section") << styleFile("[Style]\nName = Bad\n\n[Fonts]\n") << "line 4: an unknown";
-        QTest::newRow("no name") << styleFile("[Palette]\nWindow = #ffffff\n") << "the style has no name";
-        QTest::newRow("not UTF-8") << styleFile("[Style]\nName = B\xe4" "d\n") << "not UTF-8";
+        QTest::newRow("bad colour")
+            << styleFile("[Style]\nName = Bad\n[Palette]\nWindow = #12345\n")
+            << "line 4: not a colour";
+        QTest::newRow("unknown role")
+            << styleFile("[Style]\nName = Bad\n[Palette]\nShade = #123456\n")
+            << "line 4: unknown colour role";
+        QTest::newRow("unknown section")
+            << styleFile("[Style]\nName = Bad\n\n[Fonts]\n") << "line 4: an unknown";
+        QTest::newRow("no name") << styleFile("[Palette]\nWindow = #ffffff\n")
+                                 << "the style has no name";
+        QTest::newRow("not UTF-8") << styleFile("[Style]\nName = B\xe4"
+                                                "d\n")
+                                   << "not UTF-8";
     }
     void explainsARefusedFile()
     {
@@ -293,12 +307,16 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         writeFile(QDir(dir.path()), QStringLiteral("BROKEN"), file);
-        const QString path = QRegularExpression::escape(QDir(dir.path()).filePath(QStringLiteral("BROKEN")));
+        const QString path =
+            QRegularExpression::escape(QDir(dir.path()).filePath(QStringLiteral("BROKEN")));
 
         QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
-        QTest::ignoreMessage(QtDebugMsg,
-                             QRegularExpression(QStringLiteral("^style file %1 passed over: .*%2").arg(path, reason)));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^no style named \"Bad\" in .*: none$")));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(
+                QStringLiteral("^style file %1 passed over: .*%2").arg(path, reason)));
+        QTest::ignoreMessage(
+            QtDebugMsg, QRegularExpression(QStringLiteral("^no style named \"Bad\" in .*: none$")));
         RecordingErrorBox box;
         StyleManager manager(&box, dir.path());
         const bool found = manager.TrySetStyle(QStringLiteral("Bad"), false);
@@ -375,11 +393,21 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("found");
 
-        QTest::newRow("Turkish dotted capital I") << "tr_TR" << "\u0130nce" << "ince" << true;
-        QTest::newRow("Turkish dotless capital I") << "tr_TR" << "Ince" << "ince" << false;
-        QTest::newRow("Turkish dotless capital I, dotless small i") << "tr_TR" << "Ince" << "\u0131nce" << true;
-        QTest::newRow("English capital I") << "en_US" << "Ince" << "ince" << true;
-        QTest::newRow("German sharp s") << "de_DE" << "Stra\u00dfe" << "STRASSE" << false;
+        QTest::newRow("Turkish dotted capital I") << "tr_TR"
+                                                  << "\u0130nce"
+                                                  << "ince" << true;
+        QTest::newRow("Turkish dotless capital I") << "tr_TR"
+                                                   << "Ince"
+                                                   << "ince" << false;
+        QTest::newRow("Turkish dotless capital I, dotless small i") << "tr_TR"
+                                                                    << "Ince"
+                                                                    << "\u0131nce" << true;
+        QTest::newRow("English capital I") << "en_US"
+                                           << "Ince"
+                                           << "ince" << true;
+        QTest::newRow("German sharp s") << "de_DE"
+                                        << "Stra\u00dfe"
+                                        << "STRASSE" << false;
     }
     void comparesNamesUnderTheUserLocale()
     {
@@ -390,7 +418,8 @@ private slots:
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        writeFile(QDir(dir.path()), QStringLiteral("STYLE"), styleFile(styleData(styleName.toUtf8())));
+        writeFile(QDir(dir.path()), QStringLiteral("STYLE"),
+                  styleFile(styleData(styleName.toUtf8())));
 
         QLocale::setDefault(QLocale(locale));
         RecordingErrorBox box;

@@ -49,7 +49,8 @@ private slots:
     void foldAgreesWithTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
-        const QStringList locales{"C", "en_US", "de_DE", "zh_CN", "tr_TR", "az_AZ", "lt_LT", "nl_NL"};
+        const QStringList locales{"C",     "en_US", "de_DE", "zh_CN",
+                                  "tr_TR", "az_AZ", "lt_LT", "nl_NL"};
         for (const QString &locale : locales)
             QTest::newRow(qPrintable(locale)) << locale;
     }
@@ -58,9 +59,18 @@ private slots:
         QFETCH(QString, locale);
         const QLocale where(locale);
         const CaseFold fold(where);
-        const QStringList samples{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz",
-                                  "Anna Li", "IVAN IJSSEL", "0-9 !?@[]`{}~", "",
-                                  "İSTANBUL", "ıi Iİ", "ZOË", "Σίσυφος ΟΔΟΣ", "张三 Zhang", "STRAẞE"};
+        const QStringList samples{"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                  "abcdefghijklmnopqrstuvwxyz",
+                                  "Anna Li",
+                                  "IVAN IJSSEL",
+                                  "0-9 !?@[]`{}~",
+                                  "",
+                                  "İSTANBUL",
+                                  "ıi Iİ",
+                                  "ZOË",
+                                  "Σίσυφος ΟΔΟΣ",
+                                  "张三 Zhang",
+                                  "STRAẞE"};
         for (const QString &sample : samples)
             QCOMPARE(fold(sample), where.toLower(sample));
     }
@@ -71,16 +81,36 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("same") << "en_US" << "Anna" << "Anna" << true;
-        QTest::newRow("other case") << "en_US" << "Anna" << "aNNA" << true;
-        QTest::newRow("other length") << "en_US" << "Anna" << "Anna " << false;
-        QTest::newRow("accents count") << "en_US" << "Zoe" << "Zoë" << false;
-        QTest::newRow("English I and i") << "en_US" << "IVAN" << "ivan" << true;
-        QTest::newRow("Turkish I and i") << "tr_TR" << "IVAN" << "ivan" << false;
-        QTest::newRow("Turkish I and ı") << "tr_TR" << "IVAN" << "ıvan" << true;
-        QTest::newRow("Turkish İ and i") << "tr_TR" << "İVAN" << "ivan" << true;
-        QTest::newRow("English İ (one unit) and i") << "en_US" << "İ" << "i" << false;
-        QTest::newRow("Chinese") << "zh_CN" << "张三" << "张三" << true;
+        QTest::newRow("same") << "en_US"
+                              << "Anna"
+                              << "Anna" << true;
+        QTest::newRow("other case") << "en_US"
+                                    << "Anna"
+                                    << "aNNA" << true;
+        QTest::newRow("other length") << "en_US"
+                                      << "Anna"
+                                      << "Anna " << false;
+        QTest::newRow("accents count") << "en_US"
+                                       << "Zoe"
+                                       << "Zoë" << false;
+        QTest::newRow("English I and i") << "en_US"
+                                         << "IVAN"
+                                         << "ivan" << true;
+        QTest::newRow("Turkish I and i") << "tr_TR"
+                                         << "IVAN"
+                                         << "ivan" << false;
+        QTest::newRow("Turkish I and ı") << "tr_TR"
+                                         << "IVAN"
+                                         << "ıvan" << true;
+        QTest::newRow("Turkish İ and i") << "tr_TR"
+                                         << "İVAN"
+                                         << "ivan" << true;
+        QTest::newRow("English İ (one unit) and i") << "en_US"
+                                                    << "İ"
+                                                    << "i" << false;
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "张三"
+                                 << "张三" << true;
     }
     void equalLines()
     {
@@ -122,7 +152,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         const QString longPrefix = QStringLiteral("family name ");
         QTest::newRow("ordinary short names") << collidingnames::ordinaryNames(kRosterSize);
-        QTest::newRow("ordinary long names") << collidingnames::ordinaryNames(kRosterSize, longPrefix);
+        QTest::newRow("ordinary long names")
+            << collidingnames::ordinaryNames(kRosterSize, longPrefix);
         QTest::newRow("short names sharing low bits of an unseeded hash")
             << collidingnames::collidingNames(kRosterSize, kSharedBits);
         QTest::newRow("long names sharing low bits of an unseeded hash")
