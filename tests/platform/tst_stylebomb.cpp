@@ -34,6 +34,7 @@ namespace {
 std::atomic<long long> g_live{0};
 std::atomic<long long> g_peak{0};
 
+#if NORVESSA_COUNTS_MALLOC
 void took(void *block)
 {
     if (!block)
@@ -50,6 +51,7 @@ void gave(void *block)
     if (block)
         g_live.fetch_sub(static_cast<long long>(malloc_usable_size(block)));
 }
+#endif
 
 } // namespace
 
