@@ -41,7 +41,8 @@ public:
 
     // How many times the table has compared two of its keys so far: about
     // one per insert when the lines spread over the table, far more when
-    // they crowd into a few buckets. Cheap enough to keep counting always.
+    // they crowd into a few buckets. Public so that the tests can show that
+    // no roster made in advance crowds it; cheap enough to count always.
     qsizetype comparisons() const { return m_shared.comparisons; }
 
 private:
