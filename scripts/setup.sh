@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need that this
 # Debian 12 machine does not have yet; does nothing when all is there.
+# Packages named as arguments are wanted on top of the usual ones.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
   openbox
   # fuzzing the style reader: clang and its libFuzzer
   clang libclang-rt-14-dev
+  "$@"
 )
 
 missing=()

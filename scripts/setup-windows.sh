@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what building Norvessa for Windows and testing it under Wine needs
+# on top of the usual packages: the MinGW-w64 cross compilers (posix thread
+# model) with zlib, Wine, NSIS for the installer, tools that read Windows
+# resources, and Qt's translations that ship with the program. Building the
+# cross Qt from Debian's source needs nothing beyond these and the host Qt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exec scripts/setup.sh \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev \
+  wine64 nsis icoutils python3-pefile qt6-translations-l10n xz-utils perl
