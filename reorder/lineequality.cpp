@@ -1,5 +1,7 @@
 #include "lineequality.h"
 
+#include "localecase.h"
+
 #include <utility>
 
 namespace reorder {
@@ -21,7 +23,7 @@ CaseFold::CaseFold(QLocale locale)
     : m_locale(std::move(locale))
 {
     const QString upper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    m_asciiIsPlain = m_locale.toLower(upper) == upper.toLower();
+    m_asciiIsPlain = lowerUnderLocale(m_locale, upper) == upper.toLower();
 }
 
 QString CaseFold::operator()(const QString &line) const
@@ -30,7 +32,7 @@ QString CaseFold::operator()(const QString &line) const
     // most names are plain ASCII.
     if (m_asciiIsPlain && isAscii(line))
         return line.toLower();
-    return m_locale.toLower(line);
+    return lowerUnderLocale(m_locale, line);
 }
 
 size_t LineSet::hashOf(const QString &fold) const

@@ -12,7 +12,7 @@
 namespace reorder {
 
 // Letter case folded as the locale does it (in Turkish, "I" folds to dotless
-// "ı"). Two lines are equal when they have the same length in UTF-16 code
+// "ı"; see lowerUnderLocale). Two lines are equal when they have the same length in UTF-16 code
 // units and the same fold.
 class CaseFold
 {

@@ -1,10 +1,9 @@
 #include "style/stylemanager.h"
 
+#include "style/stylefiles.h"
 #include "style/stylelog.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
@@ -12,26 +11,6 @@
 namespace platform {
 
 namespace {
-
-// Enough for any file the reader could accept; a bigger one is not read into
-// memory at all.
-constexpr qint64 kMaxStyleFileBytes = qint64(kStyleFileHeaderSize + kMaxStyleBodyBytes);
-
-std::optional<QByteArray> readFile(const QString &path, QString *whyNot)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *whyNot = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.read(kMaxStyleFileBytes + 1);
-    if (bytes.size() > kMaxStyleFileBytes) {
-        *whyNot = QStringLiteral("is larger than the %1 bytes a style file may have")
-                      .arg(kMaxStyleFileBytes);
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 void applyStyle(const Style &style)
 {
@@ -44,9 +23,20 @@ void applyStyle(const Style &style)
 
 } // namespace
 
+StyleManager::StyleManager(ErrorBox *errorBox)
+    : StyleManager(errorBox, programStylesPlace(), programStyleFiles)
+{
+}
+
 StyleManager::StyleManager(ErrorBox *errorBox, QString folder)
+    : StyleManager(errorBox, folder, [folder] { return styleFilesInFolder(folder); })
+{
+}
+
+StyleManager::StyleManager(ErrorBox *errorBox, QString place, StyleFiles styleFiles)
     : m_errorBox(errorBox)
-    , m_folder(std::move(folder))
+    , m_place(std::move(place))
+    , m_styleFiles(std::move(styleFiles))
 {
     if (!m_errorBox) {
         m_ownErrorBox = std::make_unique<MessageErrorBox>();
@@ -59,20 +49,20 @@ StyleManager::~StyleManager() = default;
 void StyleManager::loadStyles()
 {
     m_styles.emplace();
-    const QFileInfoList entries = QDir(m_folder).entryInfoList(QDir::Files, QDir::Name);
-    if (entries.isEmpty())
-        qCDebug(lcStyle).noquote() << QStringLiteral("no style files in %1").arg(m_folder);
-    for (const QFileInfo &entry : entries) {
-        QString whyNot;
-        const std::optional<QByteArray> bytes = readFile(entry.filePath(), &whyNot);
-        std::optional<Style> style = bytes ? readStyleFile(*bytes, &whyNot) : std::nullopt;
+    const std::vector<StyleFile> files = m_styleFiles();
+    if (files.empty())
+        qCDebug(lcStyle).noquote() << QStringLiteral("no style files in %1").arg(m_place);
+    for (const StyleFile &file : files) {
+        QString whyNot = file.unreadable;
+        std::optional<Style> style =
+            whyNot.isEmpty() ? readStyleFile(file.bytes, &whyNot) : std::nullopt;
         if (!style) {
             qCDebug(lcStyle).noquote()
-                << QStringLiteral("style file %1 passed over: %2").arg(entry.filePath(), whyNot);
+                << QStringLiteral("style file %1 passed over: %2").arg(file.origin, whyNot);
             continue;
         }
         qCDebug(lcStyle).noquote() << QStringLiteral("style file %1 holds the style \"%2\"")
-                                          .arg(entry.filePath(), style->name);
+                                          .arg(file.origin, style->name);
         m_styles->push_back(std::move(*style));
     }
 }
@@ -97,7 +87,7 @@ bool StyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
             known.append(QStringLiteral("\"%1\"").arg(style.name));
         qCDebug(lcStyle).noquote()
             << QStringLiteral("no style named \"%1\" in %2; the styles there: %3")
-                   .arg(name, m_folder,
+                   .arg(name, m_place,
                         known.isEmpty() ? QStringLiteral("none")
                                         : known.join(QStringLiteral(", ")));
     }

@@ -6,28 +6,49 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QUuid>
 
-#include <csignal>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 using platform::NamedMutex;
 using Status = NamedMutex::Status;
 
 namespace {
 
-const char holdVariable[] = "NORVESSA_TEST_HOLD_LOCK_IN";
+const char holdVariable[] = "NORVESSA_TEST_HOLD_LOCK";
+const char sleepVariable[] = "NORVESSA_TEST_JUST_SLEEP";
 
-// Run as a child: hold the lock in the given folder, start a long-lived
-// grandchild (as opening a browser would), and wait to be killed.
-int holdLockAndWait(const QString &folder)
+// On Windows the name alone is the mutex, and the program keeps its handle
+// until it ends, so every test takes a name of its own.
+QString freshName()
 {
-    NamedMutex mutex(QStringLiteral("xxxxx"), folder);
-    QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("30")});
+    return QStringLiteral("norvessa-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Run as a child: hold the lock, start a long-lived grandchild (as opening a
+// browser would), and wait to be killed.
+int holdLockAndWait(const QString &name, const QString &folder)
+{
+    NamedMutex mutex(name, folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QString::fromLatin1(holdVariable));
+    env.insert(QString::fromLatin1(sleepVariable), QStringLiteral("1"));
+    QProcess grandchild;
+    grandchild.setProcessEnvironment(env);
+    grandchild.setProgram(QCoreApplication::applicationFilePath());
+    grandchild.setStandardOutputFile(QProcess::nullDevice());
+    grandchild.setStandardErrorFile(QProcess::nullDevice());
+    grandchild.startDetached();
     fputs(mutex.status() == Status::Created ? "held\n" : "not held\n", stdout);
     fflush(stdout);
     for (;;)
-        ::pause();
+        QThread::sleep(60);
 }
 
 } // namespace
@@ -36,33 +57,52 @@ class TestNamedMutex : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void secondHolderIsToldItExists()
     {
         QTemporaryDir dir;
-        NamedMutex first(QStringLiteral("xxxxx"), dir.path());
+        const QString name = freshName();
+        NamedMutex first(name, dir.path());
         QCOMPARE(first.status(), Status::Created);
-        NamedMutex second(QStringLiteral("xxxxx"), dir.path());
+        NamedMutex second(name, dir.path());
         QCOMPARE(second.status(), Status::AlreadyExists);
     }
 
     void closingLetsTheNextOneIn()
     {
         QTemporaryDir dir;
-        NamedMutex first(QStringLiteral("xxxxx"), dir.path());
+        const QString name = freshName();
+        NamedMutex first(name, dir.path());
+        QCOMPARE(first.status(), Status::Created);
         first.close();
-        NamedMutex next(QStringLiteral("xxxxx"), dir.path());
+        NamedMutex next(name, dir.path());
         QCOMPARE(next.status(), Status::Created);
     }
 
-    void namesAndFoldersAreIndependent()
+    void whatTellsLocksApart_data()
     {
+        QTest::addColumn<bool>("sameName");
+        QTest::addColumn<bool>("sameFolder");
+        QTest::addColumn<Status>("second");
+        QTest::newRow("other name, same folder") << false << true << Status::Created;
+#ifdef Q_OS_WIN
+        // Named objects live in the session's namespace; there is no folder.
+        QTest::newRow("same name, other folder") << true << false << Status::AlreadyExists;
+#else
+        QTest::newRow("same name, other folder") << true << false << Status::Created;
+#endif
+    }
+    void whatTellsLocksApart()
+    {
+        QFETCH(bool, sameName);
+        QFETCH(bool, sameFolder);
+        QFETCH(Status, second);
         QTemporaryDir dir, otherDir;
-        NamedMutex a(QStringLiteral("xxxxx"), dir.path());
-        NamedMutex b(QStringLiteral("other"), dir.path());
-        NamedMutex c(QStringLiteral("xxxxx"), otherDir.path());
-        QCOMPARE(b.status(), Status::Created);
-        QCOMPARE(c.status(), Status::Created);
+        const QString name = freshName();
+        NamedMutex first(name, dir.path());
+        QCOMPARE(first.status(), Status::Created);
+        NamedMutex other(sameName ? name : freshName(), sameFolder ? dir.path() : otherDir.path());
+        QCOMPARE(other.status(), second);
     }
 
     // The guard fails silently for the user; the instance category says why.
@@ -70,14 +110,24 @@ private slots:
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("reason");
+#ifdef Q_OS_WIN
+        // CreateMutexW gives no handle at all.
+        QTest::newRow("name held by an event") << "event"
+                                               << "^no lock: CreateMutexW failed with error 6$";
+        QTest::newRow("name in a namespace that does not exist")
+            << "namespace"
+            << "^no lock: CreateMutexW failed with error 3$";
+#else
+        const QString cannotOpen = QStringLiteral("^no lock for \"xxxxx\": cannot open .*");
         QTest::newRow("lock path is a folder") << "folder"
-                                               << "/xxxxx\\.lock: it is a folder$";
-        QTest::newRow("runtime folder missing") << "missing"
-                                                << "/gone/xxxxx\\.lock: No such file or directory$";
-        QTest::newRow("lock path is a dangling link") << "symlink"
-                                                      << "/xxxxx\\.lock: it is a symbolic link";
-        QTest::newRow("lock path links to a file") << "link to file"
-                                                   << "/xxxxx\\.lock: it is a symbolic link";
+                                               << cannotOpen + "/xxxxx\\.lock: it is a folder$";
+        QTest::newRow("runtime folder missing")
+            << "missing" << cannotOpen + "/gone/xxxxx\\.lock: No such file or directory$";
+        QTest::newRow("lock path is a dangling link")
+            << "symlink" << cannotOpen + "/xxxxx\\.lock: it is a symbolic link";
+        QTest::newRow("lock path links to a file")
+            << "link to file" << cannotOpen + "/xxxxx\\.lock: it is a symbolic link";
+#endif
     }
     void failsWhenNoLockCanBeSetUp()
     {
@@ -85,6 +135,17 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         QString folder = dir.path();
+#ifdef Q_OS_WIN
+        QString name = freshName();
+        HANDLE other = nullptr;
+        if (blocker == "event") {
+            other = ::CreateEventW(nullptr, FALSE, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
+            QVERIFY(other);
+        } else {
+            name = QStringLiteral("NoSuchNamespace\\") + name;
+        }
+#else
+        const QString name = QStringLiteral("xxxxx");
         if (blocker == "folder") {
             QVERIFY(QDir(folder).mkdir("xxxxx.lock"));
         } else if (blocker == "missing") {
@@ -97,17 +158,22 @@ private slots:
             target.close();
             QVERIFY(QFile::link(target.fileName(), dir.filePath("xxxxx.lock")));
         }
+#endif
         QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
-        QTest::ignoreMessage(
-            QtDebugMsg,
-            QRegularExpression(QStringLiteral("^no lock for \"xxxxx\": cannot open .*") + reason));
-        NamedMutex mutex(QStringLiteral("xxxxx"), folder);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(reason));
+        NamedMutex mutex(name, folder);
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(mutex.status(), Status::Failed);
+#ifdef Q_OS_WIN
+        if (other)
+            ::CloseHandle(other);
+#else
         QVERIFY(!QFile::exists(dir.filePath("elsewhere")));
         QVERIFY(!QFileInfo(dir.filePath("target")).size());
+#endif
     }
 
+#ifndef Q_OS_WIN
     // Without XDG_RUNTIME_DIR, Qt falls back to runtime-<user> in the temporary
     // folder and refuses it when it is not a private folder of this user.
     void saysWhenThereIsNoRuntimeFolder()
@@ -141,6 +207,8 @@ private slots:
         QCOMPARE(mutex.status(), Status::Failed);
     }
 
+#endif
+
     void isSilentByDefault()
     {
         QVERIFY(!platform::lcInstance().isDebugEnabled());
@@ -148,6 +216,7 @@ private slots:
         QVERIFY(!platform::lcInstance().isWarningEnabled());
     }
 
+#ifndef Q_OS_WIN
     void usesThePrivateRuntimeFolderByDefault()
     {
         QTemporaryDir runtime;
@@ -164,35 +233,41 @@ private slots:
         }
         qputenv("XDG_RUNTIME_DIR", saved);
     }
+#endif
 
     void aKilledHolderLeavesNoLockBehind()
     {
         QTemporaryDir dir;
+        const QString name = freshName();
         QProcess holder;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(holdVariable, dir.path());
+        env.insert(QString::fromLatin1(holdVariable), name + u'|' + dir.path());
         holder.setProcessEnvironment(env);
         holder.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(holder.waitForReadyRead(10000));
+        QVERIFY(holder.waitForReadyRead(20000));
         QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
 
-        NamedMutex whileHeld(QStringLiteral("xxxxx"), dir.path());
+        NamedMutex whileHeld(name, dir.path());
         QCOMPARE(whileHeld.status(), Status::AlreadyExists);
 
-        ::kill(pid_t(holder.processId()), SIGKILL);
-        QVERIFY(holder.waitForFinished(10000));
+        holder.kill(); // SIGKILL, or TerminateProcess on Windows: no clean-up runs
+        QVERIFY(holder.waitForFinished(20000));
         // The holder's own child still runs, yet did not inherit the lock.
-        NamedMutex afterKill(QStringLiteral("xxxxx"), dir.path());
+        NamedMutex afterKill(name, dir.path());
         QCOMPARE(afterKill.status(), Status::Created);
     }
 };
 
 int main(int argc, char *argv[])
 {
-    const QByteArray holdIn = qgetenv(holdVariable);
-    if (!holdIn.isEmpty())
-        return holdLockAndWait(QFile::decodeName(holdIn));
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(sleepVariable)) {
+        QThread::sleep(5);
+        return 0;
+    }
+    const QString hold = qEnvironmentVariable(holdVariable);
+    if (!hold.isEmpty())
+        return holdLockAndWait(hold.section(u'|', 0, 0), hold.section(u'|', 1));
     TestNamedMutex test;
     return QTest::qExec(&test, argc, argv);
 }

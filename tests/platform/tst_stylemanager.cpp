@@ -1,5 +1,6 @@
 #include "stylefixtures.h"
 
+#include "style/stylefiles.h"
 #include "style/stylelog.h"
 #include "style/stylemanager.h"
 
@@ -46,10 +47,10 @@ public:
 
 platform::Style builtInLuna()
 {
-    QFile file(QStringLiteral(":/VCLSTYLE/LUNA"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the Luna resource is not linked in");
-    const std::optional<platform::Style> style = platform::readStyleFile(file.readAll());
+    const std::vector<platform::StyleFile> files = platform::programStyleFiles();
+    if (files.size() != 1)
+        qFatal("the program carries %zu style files instead of Luna alone", files.size());
+    const std::optional<platform::Style> style = platform::readStyleFile(files.front().bytes);
     if (!style)
         qFatal("the Luna resource does not read");
     return *style;

@@ -1,5 +1,6 @@
 #include "stylefixtures.h"
 
+#include "style/stylefiles.h"
 #include "style/stylereader.h"
 
 #include <QFile>
@@ -173,9 +174,12 @@ private slots:
     // The packer's output as the program carries it.
     void builtInLunaIsPackedFromItsSource()
     {
-        QFile resource(QStringLiteral(":/VCLSTYLE/LUNA"));
-        QVERIFY2(resource.open(QIODevice::ReadOnly), "the Luna resource is not linked in");
-        const QByteArray file = resource.readAll();
+        // Found the way the program finds it: the Qt resource :/VCLSTYLE/LUNA,
+        // or on Windows the executable's resource LUNA of type VCLSTYLE.
+        const std::vector<platform::StyleFile> files = platform::programStyleFiles();
+        QCOMPARE(files.size(), std::size_t(1));
+        QVERIFY2(files.front().unreadable.isEmpty(), qPrintable(files.front().unreadable));
+        const QByteArray file = files.front().bytes;
         QVERIFY(file.startsWith("VCL_STYLE 2.0"));
         // zlib header of a 32 KiB window at the best compression level.
         QCOMPARE(quint8(file.at(13)), quint8(0x78));
@@ -195,9 +199,9 @@ private slots:
 
     void lunaIsCompleteAndLeavesFontsAlone()
     {
-        QFile resource(QStringLiteral(":/VCLSTYLE/LUNA"));
-        QVERIFY(resource.open(QIODevice::ReadOnly));
-        const std::optional<platform::Style> style = readStyleFile(resource.readAll());
+        const std::vector<platform::StyleFile> files = platform::programStyleFiles();
+        QCOMPARE(files.size(), std::size_t(1));
+        const std::optional<platform::Style> style = readStyleFile(files.front().bytes);
         QVERIFY(style);
 
         // The window's font must survive the style.

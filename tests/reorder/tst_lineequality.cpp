@@ -1,5 +1,6 @@
 #include "collidingnames.h"
 #include "lineequality.h"
+#include "localecase.h"
 
 #include <QSet>
 #include <QTest>
@@ -72,7 +73,7 @@ private slots:
                                   "张三 Zhang",
                                   "STRAẞE"};
         for (const QString &sample : samples)
-            QCOMPARE(fold(sample), where.toLower(sample));
+            QCOMPARE(fold(sample), reorder::lowerUnderLocale(where, sample));
     }
 
     void equalLines_data()
@@ -105,9 +106,17 @@ private slots:
         QTest::newRow("Turkish İ and i") << "tr_TR"
                                          << "İVAN"
                                          << "ivan" << true;
+#ifdef Q_OS_WIN
+        // Outside Turkish, Windows lower-cases "İ" to a plain "i"; ICU keeps
+        // its dot as a combining mark, two units.
+        QTest::newRow("English İ (one unit) and i") << "en_US"
+                                                    << "İ"
+                                                    << "i" << true;
+#else
         QTest::newRow("English İ (one unit) and i") << "en_US"
                                                     << "İ"
                                                     << "i" << false;
+#endif
         QTest::newRow("Chinese") << "zh_CN"
                                  << "张三"
                                  << "张三" << true;

@@ -1,12 +1,17 @@
 #include "literalreference.h"
 
+#include "localecase.h"
+
 #include <QStringList>
 
 namespace literal {
 
+// The locale's case mapping itself is not what is checked here: it comes
+// from the same place as the program's.
 bool equalLines(const QLocale &locale, const QString &a, const QString &b)
 {
-    return a.size() == b.size() && locale.toLower(a) == locale.toLower(b);
+    return a.size() == b.size()
+        && reorder::lowerUnderLocale(locale, a) == reorder::lowerUnderLocale(locale, b);
 }
 
 int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &locale)

@@ -1,0 +1,15 @@
+#include "style/stylefiles.h"
+
+namespace platform {
+
+QString programStylesPlace()
+{
+    return QStringLiteral(":/VCLSTYLE");
+}
+
+std::vector<StyleFile> programStyleFiles()
+{
+    return styleFilesInFolder(programStylesPlace());
+}
+
+} // namespace platform
