@@ -17,3 +17,26 @@ set(NORVESSA_WINEPATH "${mingw_path};${NORVESSA_QT_BIN}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
+
+# Reading a Windows program's imports on Linux, for the runtime-dependency
+# sets of the install rules.
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${NORVESSA_MINGW_TRIPLE}-objdump)
+
+# The imports are read as lower-case names, which this file system tells
+# apart from the DLLs' own names (Qt6Core.dll): a folder of lower-case links
+# to each runtime DLL lets them be found.
+set(NORVESSA_DLL_LINKS ${CMAKE_BINARY_DIR}/runtime-dll-links)
+file(REMOVE_RECURSE ${NORVESSA_DLL_LINKS})
+file(MAKE_DIRECTORY ${NORVESSA_DLL_LINKS})
+foreach(dir IN ITEMS ${NORVESSA_QT_BIN} ${NORVESSA_MINGW_DLLS})
+  file(GLOB dlls ${dir}/*.dll)
+  foreach(dll IN LISTS dlls)
+    get_filename_component(name ${dll} NAME)
+    string(TOLOWER ${name} lower)
+    if(NOT EXISTS ${NORVESSA_DLL_LINKS}/${lower})
+      file(CREATE_LINK ${dll} ${NORVESSA_DLL_LINKS}/${lower} SYMBOLIC)
+    endif()
+  endforeach()
+endforeach()

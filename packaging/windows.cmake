@@ -1,0 +1,89 @@
+# Norvessa for Windows: one folder that runs on a clean Windows, and an NSIS
+# installer of it (cpack in the build folder). The folder holds the program,
+# the DLLs it loads (found by CMake from the program's and the plugins'
+# imports, so no list of DLLs is kept by hand), the Qt plugins Qt loads at
+# run time, and Qt's own translations.
+
+install(TARGETS Norvessa
+  RUNTIME_DEPENDENCY_SET norvessa_dlls
+  RUNTIME DESTINATION .)
+
+# Qt finds these beside the program (platforms/, styles/, imageformats/):
+# the Windows platform, the native look under Fusion's style sheet, and ICO
+# reading for the window icon.
+install(IMPORTED_RUNTIME_ARTIFACTS
+    Qt6::QWindowsIntegrationPlugin
+  RUNTIME_DEPENDENCY_SET norvessa_dlls
+  LIBRARY DESTINATION platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS
+    Qt6::QWindowsVistaStylePlugin
+  RUNTIME_DEPENDENCY_SET norvessa_dlls
+  LIBRARY DESTINATION styles)
+install(IMPORTED_RUNTIME_ARTIFACTS
+    Qt6::QICOPlugin
+  RUNTIME_DEPENDENCY_SET norvessa_dlls
+  LIBRARY DESTINATION imageformats)
+
+# Windows' own DLLs come with every Windows. Wine's copies of them stand in
+# for the system folder, so that they are found, and then left out by where
+# they were found; the API sets are names only.
+set(NORVESSA_WINE_SYSTEM_DLLS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+    CACHE PATH "Wine's Windows DLLs, standing in for the system folder")
+install(RUNTIME_DEPENDENCY_SET norvessa_dlls
+  DESTINATION .
+  PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
+  POST_EXCLUDE_REGEXES "^${NORVESSA_WINE_SYSTEM_DLLS}/"
+  DIRECTORIES ${NORVESSA_DLL_LINKS} ${NORVESSA_WINE_SYSTEM_DLLS})
+
+# Makes the folder's own plugins and translations Qt's, wherever it is.
+install(FILES windows/qt.conf DESTINATION .)
+
+# Qt's translations are the same files on every platform; the host's serve.
+set(NORVESSA_QT_TRANSLATIONS /usr/share/qt6/translations
+    CACHE PATH "Folder of Qt's own translations (qtbase_*.qm) shipped with the Windows program")
+file(GLOB qtbase_translations ${NORVESSA_QT_TRANSLATIONS}/qtbase_*.qm)
+if(NOT qtbase_translations)
+  message(FATAL_ERROR "No qtbase_*.qm in ${NORVESSA_QT_TRANSLATIONS} (Debian: qt6-translations-l10n)")
+endif()
+install(FILES ${qtbase_translations} DESTINATION translations)
+
+# Installing a found DLL through its lower-case link (see WindowsCross.cmake)
+# leaves the link beside the DLL; Windows needs no links and reads names
+# without case. `cmake --install --strip` and CPack strip only what is built
+# here, and the DLLs found above come with their debugging information
+# (libstdc++ has 23 MB of it), so they are stripped here as well.
+install(CODE "
+  set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  file(GLOB_RECURSE binaries \"\${folder}/*.dll\" \"\${folder}/*.exe\")
+  foreach(binary IN LISTS binaries)
+    if(IS_SYMLINK \"\${binary}\")
+      file(REMOVE \"\${binary}\")
+    elseif(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  endforeach()")
+
+# The installer: Norvessa-1.0.0-win64.exe.
+set(CPACK_GENERATOR NSIS)
+set(CPACK_PACKAGE_NAME Norvessa)
+set(CPACK_PACKAGE_FILE_NAME "Norvessa-${CPACK_PACKAGE_VERSION}-win64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Norvessa)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Norvessa)
+set(CPACK_STRIP_FILES ON)
+# Program Files, not Program Files (x86).
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A Start-menu entry "Norvessa" for Norvessa.exe, with the program's icon.
+set(CPACK_PACKAGE_EXECUTABLES Norvessa Norvessa)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_DISPLAY_NAME Norvessa)
+set(CPACK_NSIS_PACKAGE_NAME Norvessa)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/resources/norvessa.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/resources/norvessa.ico)
+# Apps & features: the icon, the version (CPACK_PACKAGE_VERSION), the maker
+# and its web address.
+set(CPACK_NSIS_INSTALLED_ICON_NAME Norvessa.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT "${MakerWebAddress}")
+set(CPACK_NSIS_HELP_LINK "${MakerWebAddress}")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MODIFY_PATH OFF)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds Norvessa for Windows on Debian: installs the cross tools when
+# missing, finds or makes Qt for Windows (scripts/cross-qt.sh), cross-builds
+# Norvessa.exe and the test programs into build-windows/, and stages the
+# folder that runs on a clean Windows in build-windows/stage/. With
+# --installer it also packs that folder into the NSIS installer
+# build-windows/Norvessa-1.0.0-win64.exe.
+#
+#   scripts/build-windows.sh [--installer] [extra CMake configure arguments]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+installer=no
+if [ "${1:-}" = --installer ]; then
+  installer=yes
+  shift
+fi
+
+scripts/setup-windows.sh
+qt=$(scripts/cross-qt.sh)
+dir=build-windows
+
+cmake -S . -B "$dir" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"
+
+rm -rf "$dir/stage"
+cmake --install "$dir" --prefix "$dir/stage" --strip >/dev/null
+echo "Staged: $dir/stage ($(du -sh "$dir/stage" | cut -f1))"
+
+if [ "$installer" = yes ]; then
+  (cd "$dir" && cpack -G NSIS >/dev/null)
+  echo "Installer: $(ls "$dir"/Norvessa-*-win64.exe)"
+fi
