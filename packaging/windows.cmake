@@ -71,7 +71,11 @@ set(CPACK_PACKAGE_FILE_NAME "Norvessa-${CPACK_PACKAGE_VERSION}-win64")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Norvessa)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Norvessa)
 set(CPACK_STRIP_FILES ON)
-# Program Files, not Program Files (x86).
+# The folder as staged, straight into the installation folder.
+set(CPACK_PACKAGING_INSTALL_PREFIX "")
+# A 64-bit installer for a 64-bit program: Program Files, not Program Files
+# (x86), and the registry's own view, not the 32-bit one.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A Start-menu entry "Norvessa" for Norvessa.exe, with the program's icon.
 set(CPACK_PACKAGE_EXECUTABLES Norvessa Norvessa)
@@ -87,3 +91,8 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${MakerWebAddress}")
 set(CPACK_NSIS_HELP_LINK "${MakerWebAddress}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
+# The installer keeps its folder under the maker's key; the uninstaller of
+# CPack removes the product's key but leaves the maker's, empty.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+  "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
