@@ -23,8 +23,8 @@ QString lowerUnderLocale(const QLocale &locale, const QString &text)
     if (size <= 0)
         return text.toLower(); // a locale the system does not know
     QString lower(size, Qt::Uninitialized);
-    ::LCMapStringEx(localeName, flags, source, int(text.size()), reinterpret_cast<LPWSTR>(lower.data()),
-                    size, nullptr, nullptr, 0);
+    ::LCMapStringEx(localeName, flags, source, int(text.size()),
+                    reinterpret_cast<LPWSTR>(lower.data()), size, nullptr, nullptr, 0);
     return lower;
 }
 

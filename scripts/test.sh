@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite through
 # CTest: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then fuzzes the style reader for a minute.
+# UndefinedBehaviorSanitizer; then fuzzes the style reader for a minute;
+# then builds the Windows program with MinGW-w64 and runs its suite under
+# Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -28,3 +30,8 @@ scripts/build.sh build-fuzz -DNORVESSA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 (cd build-fuzz && ctest --output-on-failure --timeout 300)
 grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units|stat::average_exec_per_sec)' \
   build-fuzz/Testing/Temporary/LastTest.log || true
+
+echo "== Windows: cross-built with MinGW-w64, tested under Wine =="
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+scripts/build-windows.sh
+(cd build-windows && ctest --output-on-failure --timeout 600)

@@ -61,8 +61,8 @@ void StyleManager::loadStyles()
                 << QStringLiteral("style file %1 passed over: %2").arg(file.origin, whyNot);
             continue;
         }
-        qCDebug(lcStyle).noquote() << QStringLiteral("style file %1 holds the style \"%2\"")
-                                          .arg(file.origin, style->name);
+        qCDebug(lcStyle).noquote()
+            << QStringLiteral("style file %1 holds the style \"%2\"").arg(file.origin, style->name);
         m_styles->push_back(std::move(*style));
     }
 }

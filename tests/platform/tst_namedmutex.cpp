@@ -119,8 +119,8 @@ private Q_SLOTS:
             << "^no lock: CreateMutexW failed with error 3$";
 #else
         const QString cannotOpen = QStringLiteral("^no lock for \"xxxxx\": cannot open .*");
-        QTest::newRow("lock path is a folder") << "folder"
-                                               << cannotOpen + "/xxxxx\\.lock: it is a folder$";
+        QTest::newRow("lock path is a folder")
+            << "folder" << cannotOpen + "/xxxxx\\.lock: it is a folder$";
         QTest::newRow("runtime folder missing")
             << "missing" << cannotOpen + "/gone/xxxxx\\.lock: No such file or directory$";
         QTest::newRow("lock path is a dangling link")
