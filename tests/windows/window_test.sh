@@ -60,7 +60,8 @@ e2e_shot "$win" "$shot"
 note "screenshot: $shot"
 
 # The Luna colours, where the Linux build's screenshot has them: the
-# window face, the tab, the group box, a text box, the status bar. Scaled,
+# window face, the tab, a button (not the default one, which Exit is), a
+# text box, the status bar. Scaled,
 # a point lands a little elsewhere on the tab's gradient: a few levels pass.
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 slack=$([ "$dpi" = 96 ] && echo 0 || echo 3)
@@ -72,7 +73,7 @@ close_colours() {
     ((a[i] - b[i] <= slack && b[i] - a[i] <= slack)) || return 1
   done
 }
-for point in 100,470 10,5 400,60 300,200 450,498; do
+for point in 100,470 10,5 $((UPDATE_X - 25)),$UPDATE_Y 300,200 450,498; do
   x=${point%,*} y=${point#*,}
   linux=$(pixel "$linux_shot" "$x" "$y")
   windows=$(pixel "$shot" "$(scaled "$x")" "$(scaled "$y")")
