@@ -87,8 +87,8 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/resources/norvessa.ico)
 # Apps & features: the icon, the version (CPACK_PACKAGE_VERSION), the maker
 # and its web address.
 set(CPACK_NSIS_INSTALLED_ICON_NAME Norvessa.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT "${MakerWebAddress}")
-set(CPACK_NSIS_HELP_LINK "${MakerWebAddress}")
+set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
+set(CPACK_NSIS_HELP_LINK "${CPACK_PACKAGE_HOMEPAGE_URL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
 # The installer keeps its folder under the maker's key; the uninstaller of

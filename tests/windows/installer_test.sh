@@ -44,6 +44,7 @@ echo "$entry"
 value() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' <<<"$entry"; }
 [ "$(value DisplayName)" = Norvessa ] || fail "Apps & features name: $(value DisplayName)"
 [ "$(value DisplayVersion)" = "$version" ] || fail "Apps & features version: $(value DisplayVersion)"
+# The maker's home page, as the .deb gives it.
 [ "$(value URLInfoAbout)" = 'http://www.norvessa.example/' ] || fail "maker's address: $(value URLInfoAbout)"
 [[ "$(value DisplayIcon)" == *'\Norvessa.exe' ]] || fail "Apps & features icon: $(value DisplayIcon)"
 
