@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Refreshes the README's screenshots (the window and its About page) from the
 # end-to-end window test, which photographs the real program in a real X
-# server.
+# server. With --windows, refreshes the Windows program's screenshot instead,
+# taken under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --windows ]; then
+  scripts/build-windows.sh
+  (cd build-windows && ctest -R '^wine_e2e_window$' --output-on-failure)
+  cp build-windows/test-artefacts/norvessa-windows-window.png docs/screenshot-windows.png
+  echo "docs/screenshot-windows.png updated"
+  exit 0
+fi
 scripts/setup.sh
 scripts/build.sh build
 (cd build && ctest -R '^e2e_window$' --output-on-failure)
