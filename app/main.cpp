@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #include "Unit1.h"
 #include "fonts/fontsubstitutes.h"
 #include "instance/instancelog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // The reordering chain on a roster whose names were picked to crowd the
 // duplicate set's hash table, against a roster of the same size and kind
 // picked without looking at hashes. A set that hashes names the same way in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // The whole reordering chain against its floor: every line ends up in the
 // target and has its case folded for the duplicate test when it is taken,
 // so no chain can do with less than one copy and one fold per line. Both

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # The product's own targets are held to Qt's stricter API: every text is
 # built with an explicit encoding, the keywords signals/slots/emit stay free
 # for other libraries, and nothing deprecated as of the Qt we build with

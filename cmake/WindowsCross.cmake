@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # Cross-building for Windows from Linux: programs of this build (the style
 # packer at build time, the tests) run under Wine through cmake/wine-run.sh.
 find_program(NORVESSA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)

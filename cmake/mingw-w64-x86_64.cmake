@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix thread
 # model, which std::thread and Qt need). Host programs are found on the
 # host; libraries, headers and packages only under the MinGW root and the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # Norvessa for Windows: one folder that runs on a clean Windows, and an NSIS
 # installer of it (cpack in the build folder). The folder holds the program,
 # the DLLs it loads (found by CMake from the program's and the plugins'

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # Builds Norvessa for Windows on Debian: installs the cross tools when
 # missing, finds or makes Qt for Windows (scripts/cross-qt.sh), cross-builds
 # Norvessa.exe and the test programs into build-windows/, and stages the

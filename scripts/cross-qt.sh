@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # Prints the folder of Qt for Windows (MinGW-w64, x86_64) that the Windows
 # build uses, making it first when needed. In order:
 #   1. the cache, $NORVESSA_CACHE/qt6-mingw (default ~/.cache/norvessa), once

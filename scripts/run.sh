@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts Norvessa. Without a display it
 # starts the program in a virtual X server and says how to look at it.
 set -euo pipefail

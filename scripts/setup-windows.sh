@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # Installs what building Norvessa for Windows and testing it under Wine needs
 # on top of the usual packages: the MinGW-w64 cross compilers (posix thread
 # model) with zlib, Wine, NSIS for the installer, tools that read Windows

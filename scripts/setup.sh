@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, whatever the build and the tests need that this
 # Debian 12 machine does not have yet; does nothing when all is there.
 # Packages named as arguments are wanted on top of the usual ones.
@@ -14,6 +16,8 @@ packages=(
   qt6-translations-l10n
   # tests: a real X server driven from outside, screenshots, validators, packaging
   xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
+  # the sources' layout, checked by the test suite
+  clang-format
   # a real window manager, for the frame and the work area
   openbox
   # fuzzing the style reader: clang and its libFuzzer

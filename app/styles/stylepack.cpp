@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // Turns the readable source of a style into the style file the program
 // carries: the header, then the source as one zlib stream. Runs at build time.
 
@@ -37,7 +40,8 @@ int main(int argc, char *argv[])
     uLongf bodySize = compressBound(uLong(source.size()));
     std::vector<Bytef> body(bodySize);
     if (compress2(body.data(), &bodySize, reinterpret_cast<const Bytef *>(source.data()),
-                  uLong(source.size()), 9) != Z_OK) {
+                  uLong(source.size()), 9)
+        != Z_OK) {
         std::cerr << "stylepack: compress2 failed\n";
         return 1;
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // Generate in the real window, offscreen, against what any way of doing it
 // must at least do: put the whole roster into the target box once and read
 // it back once. Every measurement runs in a process of its own (this program

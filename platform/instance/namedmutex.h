@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QString>
@@ -11,9 +14,9 @@ class NamedMutex
 {
 public:
     enum class Status {
-        Created,       // this process holds the name now
+        Created, // this process holds the name now
         AlreadyExists, // another process holds it
-        Failed,        // the name could not be set up at all
+        Failed, // the name could not be set up at all
     };
 
     // Creates the mutex and asks to own it. On Unix the lock lives in

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #include "shell/shellopen.h"
 
 #include <QWidget>
 
 #include <windows.h>
+// Needs the types windows.h declares first.
 #include <shellapi.h>
 
 namespace platform {

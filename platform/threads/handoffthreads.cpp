@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #include "threads/handoffthreads.h"
 
 #include <QCoreApplication>
@@ -53,7 +56,9 @@ void HandOffThreads::start(std::function<void()> work)
         // `receiver` outlives this thread: shutdown() joins every thread.
         QMetaObject::invokeMethod(
             receiver,
-            [receiver, work = std::move(work), wakeup = std::move(wakeup)] { receiver->deliver(work); },
+            [receiver, work = std::move(work), wakeup = std::move(wakeup)] {
+                receiver->deliver(work);
+            },
             Qt::QueuedConnection);
         done->acquire();
     });

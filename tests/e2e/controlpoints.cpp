@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // Writes where the end-to-end tests click and look, as a shell file of
 // variables in the window's client coordinates: the centre of each button
 // and of the About page's tab, a point in each text box, the text areas of

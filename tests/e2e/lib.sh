@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Shared by the end-to-end tests: each test sources this with its own
 # arguments (the Norvessa program, the artefact folder), gets a private X

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer target for the style file functions: any bytes as a whole style
 // file, and the same bytes as inflated style data, so that the parser sees
 // everything the fuzzer makes and not only what survives inflating. Besides

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // Writes the fuzz target's seed corpus: the Luna style packed as the
 // program carries it, its source as plain style data, and a few broken
 // files made from them.

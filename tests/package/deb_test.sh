@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # Packs the build into a .deb with CPack, installs it with apt-get, starts
 # the installed program the way its desktop entry does in an X server of its
 # own, then removes the package and checks that nothing is left behind.

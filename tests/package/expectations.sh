@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash disable=SC2034  # the tests that source this use it all
 # Where an installation of Norvessa puts its files, relative to the prefix.
 # Sourced by the package tests.

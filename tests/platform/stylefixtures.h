@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Small style files made at test time, good and broken, written directly
@@ -15,21 +18,24 @@
 
 namespace stylefixtures {
 
-inline const QByteArray kHeader(platform::kStyleFileHeader, qsizetype(platform::kStyleFileHeaderSize));
+inline const QByteArray kHeader(platform::kStyleFileHeader,
+                                qsizetype(platform::kStyleFileHeaderSize));
 
 inline QByteArray zlibStream(const QByteArray &data, int level = 9)
 {
     uLongf size = compressBound(uLong(data.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                  reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()), level) != Z_OK)
+                  reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()), level)
+        != Z_OK)
         qFatal("compress2 failed");
     out.truncate(qsizetype(size));
     return out;
 }
 
 // windowBits as deflateInit2 takes it: 15 zlib, -15 raw deflate, 31 gzip.
-inline QByteArray deflateStream(const QByteArray &data, int windowBits, const QByteArray &dictionary = {})
+inline QByteArray deflateStream(const QByteArray &data, int windowBits,
+                                const QByteArray &dictionary = {})
 {
     z_stream stream{};
     if (deflateInit2(&stream, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -54,7 +60,8 @@ inline QByteArray styleFile(const QByteArray &data)
     return kHeader + zlibStream(data);
 }
 
-inline QByteArray styleData(const QByteArray &name, const QByteArray &sheet = "QWidget { color: #102030; }\n")
+inline QByteArray styleData(const QByteArray &name,
+                            const QByteArray &sheet = "QWidget { color: #102030; }\n")
 {
     return "[Style]\nName = " + name + "\n[Palette]\nWindow = #c0c8d0\n[StyleSheet]\n" + sheet;
 }
@@ -111,14 +118,17 @@ inline void addBrokenFileRows()
     QTest::newRow("wrong checksum") << kHeader + badChecksum << true;
     QTest::newRow("trailing bytes after the stream") << kHeader + stream + "x" << true;
     QTest::newRow("two streams back to back") << kHeader + stream + stream << true;
-    QTest::newRow("raw deflate without the zlib wrapper") << kHeader + deflateStream(data, -15) << true;
+    QTest::newRow("raw deflate without the zlib wrapper")
+        << kHeader + deflateStream(data, -15) << true;
     QTest::newRow("gzip instead of zlib") << kHeader + deflateStream(data, 31) << true;
-    QTest::newRow("stream needing a preset dictionary") << kHeader + deflateStream(data, 15, "Name") << true;
+    QTest::newRow("stream needing a preset dictionary")
+        << kHeader + deflateStream(data, 15, "Name") << true;
     QTest::newRow("zip bomb of zeros") << kHeader + zlibStream(QByteArray(16 * cap, '\0')) << true;
     QTest::newRow("one byte past the cap") << styleFile(styleDataOfSize("Bad", cap + 1)) << true;
     QTest::newRow("style data with a bad colour")
         << styleFile("[Style]\nName = Bad\n[Palette]\nWindow = #12345\n") << false;
-    QTest::newRow("style data without a name") << styleFile("[Palette]\nWindow = #ffffff\n[StyleSheet]\n") << false;
+    QTest::newRow("style data without a name")
+        << styleFile("[Palette]\nWindow = #ffffff\n[StyleSheet]\n") << false;
     QTest::newRow("plain text") << styleFile("Name = Bad\n") << false;
     QByteArray binary(256, Qt::Uninitialized);
     for (int i = 0; i < 256; ++i)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // A style file of the largest body the reader takes, made of a zlib stream
 // that would inflate to 2 GiB: the reader must give up after its cap and
 // never hold more than a few MiB while it does. The heap is watched by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #include "stylefixtures.h"
 
 #include "style/stylefiles.h"
@@ -33,32 +36,36 @@ class TestStyleReader : public QObject
 private slots:
     void readsAWholeStyle()
     {
-        const QByteArray data =
-            "# Harbour, for the test\r\n"
-            "\r\n"
-            "[Style]\r\n"
-            "  Name =  Harbour \xc3\x91 \xe6\x9c\x88  \r\n"
-            "; palette next\r\n"
-            "[Palette]\r\n"
-            "Window = #c0c8d0\r\n"
-            "Text = #102030\r\n"
-            "Disabled.Text = #808890\r\n"
-            "Highlight = steelblue\r\n"
-            "[StyleSheet]\r\n"
-            "# not a comment here\r\n"
-            "[Style]\r\n"
-            "Name = Other\r\n"
-            "QLabel { color: #102030; }";
+        const QByteArray data = "# Harbour, for the test\r\n"
+                                "\r\n"
+                                "[Style]\r\n"
+                                "  Name =  Harbour \xc3\x91 \xe6\x9c\x88  \r\n"
+                                "; palette next\r\n"
+                                "[Palette]\r\n"
+                                "Window = #c0c8d0\r\n"
+                                "Text = #102030\r\n"
+                                "Disabled.Text = #808890\r\n"
+                                "Highlight = steelblue\r\n"
+                                "[StyleSheet]\r\n"
+                                "# not a comment here\r\n"
+                                "[Style]\r\n"
+                                "Name = Other\r\n"
+                                "QLabel { color: #102030; }";
         const std::optional<platform::Style> style = readStyleFile(styleFile(data));
         QVERIFY(style);
         QCOMPARE(style->name, QStringLiteral("Harbour \u00d1 \u6708"));
-        QCOMPARE(style->styleSheet,
-                 QStringLiteral("# not a comment here\r\n[Style]\r\nName = Other\r\nQLabel { color: #102030; }"));
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(
+            style->styleSheet,
+            QStringLiteral(
+                "# not a comment here\r\n[Style]\r\nName = Other\r\nQLabel { color: #102030; }"));
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(style->palette.color(group, QPalette::Window), QColor(0xc0, 0xc8, 0xd0));
         QCOMPARE(style->palette.color(QPalette::Active, QPalette::Text), QColor(0x10, 0x20, 0x30));
-        QCOMPARE(style->palette.color(QPalette::Inactive, QPalette::Text), QColor(0x10, 0x20, 0x30));
-        QCOMPARE(style->palette.color(QPalette::Disabled, QPalette::Text), QColor(0x80, 0x88, 0x90));
+        QCOMPARE(style->palette.color(QPalette::Inactive, QPalette::Text),
+                 QColor(0x10, 0x20, 0x30));
+        QCOMPARE(style->palette.color(QPalette::Disabled, QPalette::Text),
+                 QColor(0x80, 0x88, 0x90));
         QCOMPARE(style->palette.color(QPalette::Highlight), QColor(70, 130, 180));
 
         // What the style leaves out is taken from the palette it is laid on.
@@ -73,14 +80,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("styleSheet");
 
-        QTest::newRow("name only") << QByteArray("[Style]\nName=Plain") << "Plain" << "";
-        QTest::newRow("empty style sheet") << QByteArray("[Style]\nName=Plain\n[StyleSheet]\n") << "Plain" << "";
+        QTest::newRow("name only") << QByteArray("[Style]\nName=Plain") << "Plain"
+                                   << "";
+        QTest::newRow("empty style sheet")
+            << QByteArray("[Style]\nName=Plain\n[StyleSheet]\n") << "Plain"
+            << "";
         QTest::newRow("sections the other way round")
             << QByteArray("[Palette]\nBase=#fff\n[Style]\nName=Turned\n[StyleSheet]\nQWidget {}\n")
-            << "Turned" << "QWidget {}\n";
-        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[Style]\nName=Marked\n") << "Marked" << "";
-        QTest::newRow("colour with alpha") << QByteArray("[Style]\nName=Glass\n[Palette]\nBase=#80ffffff\n")
-                                           << "Glass" << "";
+            << "Turned"
+            << "QWidget {}\n";
+        QTest::newRow("byte order mark")
+            << QByteArray("\xef\xbb\xbf[Style]\nName=Marked\n") << "Marked"
+            << "";
+        QTest::newRow("colour with alpha")
+            << QByteArray("[Style]\nName=Glass\n[Palette]\nBase=#80ffffff\n") << "Glass"
+            << "";
     }
     void acceptsSmallStyles()
     {
@@ -109,19 +123,29 @@ private slots:
         QTest::newRow("section name in lower case") << QByteArray("[style]\nName = A\n");
         QTest::newRow("unclosed section") << QByteArray("[Style\nName = A\n");
         QTest::newRow("line without =") << QByteArray("[Style]\nName A\n");
-        QTest::newRow("unknown role") << QByteArray("[Style]\nName = A\n[Palette]\nWindows = #ffffff\n");
-        QTest::newRow("role NoRole") << QByteArray("[Style]\nName = A\n[Palette]\nNoRole = #ffffff\n");
-        QTest::newRow("role count") << QByteArray("[Style]\nName = A\n[Palette]\nNColorRoles = #ffffff\n");
-        QTest::newRow("role as a number") << QByteArray("[Style]\nName = A\n[Palette]\n10 = #ffffff\n");
-        QTest::newRow("group Current") << QByteArray("[Style]\nName = A\n[Palette]\nCurrent.Text = #000000\n");
-        QTest::newRow("group All") << QByteArray("[Style]\nName = A\n[Palette]\nAll.Text = #000000\n");
-        QTest::newRow("group without a role") << QByteArray("[Style]\nName = A\n[Palette]\nDisabled. = #000000\n");
-        QTest::newRow("two groups") << QByteArray("[Style]\nName = A\n[Palette]\nActive.Disabled.Text = #000\n");
-        QTest::newRow("bad colour") << QByteArray("[Style]\nName = A\n[Palette]\nWindow = #12345\n");
+        QTest::newRow("unknown role")
+            << QByteArray("[Style]\nName = A\n[Palette]\nWindows = #ffffff\n");
+        QTest::newRow("role NoRole")
+            << QByteArray("[Style]\nName = A\n[Palette]\nNoRole = #ffffff\n");
+        QTest::newRow("role count")
+            << QByteArray("[Style]\nName = A\n[Palette]\nNColorRoles = #ffffff\n");
+        QTest::newRow("role as a number")
+            << QByteArray("[Style]\nName = A\n[Palette]\n10 = #ffffff\n");
+        QTest::newRow("group Current")
+            << QByteArray("[Style]\nName = A\n[Palette]\nCurrent.Text = #000000\n");
+        QTest::newRow("group All")
+            << QByteArray("[Style]\nName = A\n[Palette]\nAll.Text = #000000\n");
+        QTest::newRow("group without a role")
+            << QByteArray("[Style]\nName = A\n[Palette]\nDisabled. = #000000\n");
+        QTest::newRow("two groups")
+            << QByteArray("[Style]\nName = A\n[Palette]\nActive.Disabled.Text = #000\n");
+        QTest::newRow("bad colour")
+            << QByteArray("[Style]\nName = A\n[Palette]\nWindow = #12345\n");
         QTest::newRow("no colour") << QByteArray("[Style]\nName = A\n[Palette]\nWindow =\n");
         QTest::newRow("not UTF-8") << QByteArray("[Style]\nName = \xff\xfe\n");
         QTest::newRow("NUL byte") << QByteArray("[Style]\nName = A\0B\n", 19);
-        QTest::newRow("name only inside the sheet") << QByteArray("[StyleSheet]\n[Style]\nName = A\n");
+        QTest::newRow("name only inside the sheet")
+            << QByteArray("[StyleSheet]\n[Style]\nName = A\n");
         QTest::newRow("over the cap")
             << styleDataOfSize("A", qsizetype(platform::kMaxStyleDataBytes) + 1);
     }
@@ -131,10 +155,7 @@ private slots:
         QVERIFY(!parseStyleData(data));
     }
 
-    void rejectsBrokenFiles_data()
-    {
-        addBrokenFileRows();
-    }
+    void rejectsBrokenFiles_data() { addBrokenFileRows(); }
     void rejectsBrokenFiles()
     {
         QFETCH(QByteArray, file);
@@ -166,7 +187,8 @@ private slots:
     {
         QFETCH(int, level);
         const QByteArray data = styleData("Levels");
-        const std::optional<QByteArray> unpacked = unpackStyleFile(kHeader + zlibStream(data, level));
+        const std::optional<QByteArray> unpacked =
+            unpackStyleFile(kHeader + zlibStream(data, level));
         QVERIFY(unpacked);
         QCOMPARE(*unpacked, data);
     }
@@ -210,12 +232,15 @@ private slots:
 
         // Every role in every group is Luna's own, whatever the base style.
         const QPalette resolved = style->palette.resolve(magentaPalette());
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 if (role == QPalette::NoRole)
                     continue;
-                QVERIFY2(resolved.color(group, QPalette::ColorRole(role)) != QColor(255, 0, 255),
-                         qPrintable(QStringLiteral("role %1 of group %2 is not set").arg(role).arg(group)));
+                QVERIFY2(
+                    resolved.color(group, QPalette::ColorRole(role)) != QColor(255, 0, 255),
+                    qPrintable(
+                        QStringLiteral("role %1 of group %2 is not set").arg(role).arg(group)));
             }
         }
         // The window's background is the button face.

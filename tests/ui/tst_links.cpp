@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 #include "Unit1.h"
 #include "shownform.h"
 
@@ -26,7 +29,10 @@ private:
     std::unique_ptr<ShownForm> m_shown;
     TForm1 *m_form = nullptr;
 
-    void press(const char *button) { QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton); }
+    void press(const char *button)
+    {
+        QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton);
+    }
 
 private slots:
     void initTestCase()
@@ -45,10 +51,7 @@ private slots:
         m_shown = std::make_unique<ShownForm>();
         m_form = m_shown->form();
     }
-    void cleanup()
-    {
-        m_shown.reset();
-    }
+    void cleanup() { m_shown.reset(); }
 
     void eachPressOpensItsPage_data()
     {
@@ -59,7 +62,8 @@ private slots:
         QTest::newRow("software update") << QStringList{"Button2"} << QStringList{update};
         QTest::newRow("online text tools") << QStringList{"Button5"} << QStringList{tools};
         QTest::newRow("each pressed twice")
-            << QStringList{"Button2", "Button5", "Button2", "Button5"} << QStringList{update, tools, update, tools};
+            << QStringList{"Button2", "Button5", "Button2", "Button5"}
+            << QStringList{update, tools, update, tools};
     }
     void eachPressOpensItsPage()
     {
@@ -74,7 +78,8 @@ private slots:
     {
         m_form->findChild<QLineEdit *>("Edit_SoftVer")->setText(QStringLiteral("2.5"));
         press("Button5");
-        QCOMPARE(m_browser.opened, QStringList{"http://texttools.norvessa.example/?v=quillatom2.5"});
+        QCOMPARE(m_browser.opened,
+                 QStringList{"http://texttools.norvessa.example/?v=quillatom2.5"});
     }
 };
 

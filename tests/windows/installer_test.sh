@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
 # The NSIS installer under Wine: a silent install (/S) into Program Files
 # with a Start-menu entry and an Apps & features entry, the installed program
 # started from there and ended with Exit, then a silent uninstall that leaves

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 """Reads the Windows resources of the built Norvessa.exe, as Windows would
 find them: the icon, the version information, the application manifest and
 the Luna style.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
 // Looks at a top-level window the way Windows itself reports it, from another
 // process: the end-to-end tests run it under Wine beside the program.
 //

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Wine helpers for the end-to-end scripts of the Windows program, sourced
 # after ../e2e/lib.sh, whose program (NORVESSA) is norvessa-wine.sh: that
