@@ -194,6 +194,20 @@ e2e_wait_exit() {
 }
 
 # e2e_click WINDOW X Y: a real pointer click at X,Y in the window's client area.
+# A fake xdg-open in $OPENER_BIN, to put first on PATH: it writes each
+# address it is given to $OPENED, one a line, and opens nothing.
+e2e_fake_xdg_open() {
+  OPENER_BIN=$E2E_WORK/bin
+  OPENED=$E2E_WORK/opened.txt
+  mkdir -p "$OPENER_BIN"
+  : >"$OPENED"
+  cat >"$OPENER_BIN/xdg-open" <<FAKE
+#!/bin/sh
+printf '%s\n' "\$*" >>'$OPENED'
+FAKE
+  chmod +x "$OPENER_BIN/xdg-open"
+}
+
 e2e_click() {
   xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }

@@ -7,19 +7,14 @@
 # shows up in the record, so no real browser is ever started.
 source "$(dirname "$0")/lib.sh" "$@"
 
-bin=$E2E_WORK/bin
-record=$E2E_WORK/opened.txt
-mkdir "$bin"
-: >"$record"
-cat >"$bin/xdg-open" <<FAKE
-#!/bin/sh
-printf '%s\n' "\$*" >>'$record'
-FAKE
+e2e_fake_xdg_open
+bin=$OPENER_BIN
+record=$OPENED
 cat >"$bin/not-xdg-open" <<FAKE
 #!/bin/sh
 printf 'unexpected %s: %s\n' "\$(basename "\$0")" "\$*" >>'$record'
 FAKE
-chmod +x "$bin/xdg-open" "$bin/not-xdg-open"
+chmod +x "$bin/not-xdg-open"
 for name in x-www-browser www-browser sensible-browser gio gvfs-open gnome-open kde-open \
   kde-open5 kfmclient exo-open firefox firefox-esr chromium chromium-browser \
   google-chrome opera mozilla epiphany konqueror; do

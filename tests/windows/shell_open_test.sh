@@ -7,15 +7,9 @@
 # winebrowser, which starts xdg-open (faked here, first on PATH).
 source "$(dirname "$0")/../e2e/lib.sh" "$@"
 
-bin=$E2E_WORK/bin
-record=$E2E_WORK/opened.txt
-mkdir "$bin"
-: >"$record"
-cat >"$bin/xdg-open" <<FAKE
-#!/bin/sh
-printf '%s\n' "\$*" >>'$record'
-FAKE
-chmod +x "$bin/xdg-open"
+e2e_fake_xdg_open
+bin=$OPENER_BIN
+record=$OPENED
 
 e2e_start_x
 e2e_start_norvessa PATH="$bin:$PATH" WINEDEBUG=-all,trace+exec,trace+winebrowser
