@@ -8,15 +8,15 @@
 #include <QSet>
 #include <QString>
 
-// Used by the pass alone; public so that the tests can hold line equality
-// to the locale's rules on its own, and the benchmark can time one fold per
-// line as the least any chain must do.
-
 namespace reorder {
 
+// Line equality, used by the pass alone. Public so that the tests can hold
+// it to the locale's rules on its own, and the benchmark can time one fold
+// per line as the least any chain must do.
+
 // Letter case folded as the locale does it (in Turkish, "I" folds to dotless
-// "ı"; see lowerUnderLocale). Two lines are equal when they have the same length in UTF-16 code
-// units and the same fold.
+// "ı"; see lowerUnderLocale). Two lines are equal when they have the same
+// length in UTF-16 code units and the same fold.
 class CaseFold
 {
 public:
