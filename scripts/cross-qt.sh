@@ -9,7 +9,7 @@
 #      against its SHA-256 and unpacked into the cache;
 #   3. Qt built from Debian's own qt6-base source (the same version as the
 #      host tools it needs) and installed into the cache: about 1,000 build
-#      steps, 35-40 minutes on 2 cores.
+#      steps, about 25 minutes on 2 cores.
 #
 #   scripts/cross-qt.sh                    find or make it, print its folder
 #   scripts/cross-qt.sh --from-source      build it from source even when a copy is there
@@ -124,7 +124,7 @@ build_from_source() {
     { tail -n 40 "$work/configure.log" >&2; say "configure failed (log: $work/configure.log)"; return 1; }
   say "configured (log: $work/configure.log)"
   [ "$configure_only" = no ] || return 0
-  say "building Qt: about 1,000 steps, 35-40 minutes on 2 cores"
+  say "building Qt: about 1,000 steps, some 25 minutes on 2 cores"
   nice -n 10 cmake --build "$build" --parallel "$(nproc)"
   rm -rf "$prefix"
   cmake --install "$build" >/dev/null
