@@ -22,11 +22,10 @@ scripts/setup-windows.sh
 qt=$(scripts/cross-qt.sh)
 dir=build-windows
 
-cmake -S . -B "$dir" -G Ninja \
+scripts/build.sh "$dir" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+  -DCMAKE_BUILD_TYPE=Release "$@"
 
 rm -rf "$dir/stage"
 cmake --install "$dir" --prefix "$dir/stage" --strip >/dev/null

@@ -10,4 +10,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 exec scripts/setup.sh \
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools libz-mingw-w64-dev \
-  wine64 nsis icoutils python3-pefile qt6-translations-l10n xz-utils perl
+  wine64 nsis icoutils python3-pefile xz-utils perl
