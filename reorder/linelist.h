@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ public:
     // write of those left. Going line by line through a text box is quadratic.
     virtual QStringList lines() const = 0;
     virtual void replaceLines(const QStringList &lines) = 0;
+    // Takes out the lines at these positions (ascending, each below the
+    // count) and leaves the others as they are. A text box rewrites only
+    // what it must: a pass over a roster of repeats takes few lines of many.
+    virtual void removeLines(const QList<qsizetype> &positions);
 };
 
 } // namespace reorder

@@ -9,44 +9,48 @@
 
 namespace reorder {
 
-PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
+PassPlan planPass(const QStringList &sourceLines, const QLocale &locale)
 {
-    const QStringList lines = source.lines();
-    const qsizetype n = lines.size();
-
+    const qsizetype n = sourceLines.size();
+    PassPlan plan;
+    plan.sourceCount = n;
+    plan.takenAt.reserve(n / 2 + 1);
+    plan.taken.reserve(n / 2 + 1);
+    LineSet inPass(locale, (n + 1) / 2);
     // Taking the line at position i moves the next one up to i, where the
     // next step passes over it: so after a take the walk skips one line.
-    QStringList taken;
-    QStringList kept;
-    kept.reserve(n / 2 + 1);
-    taken.reserve(n / 2 + 1);
-    LineSet inPass(QLocale(), (n + 1) / 2);
     for (qsizetype p = 0; p < n;) {
-        const QString &s = lines.at(p);
+        const QString &s = sourceLines.at(p);
         if (!s.isEmpty() && inPass.insert(s)) {
-            taken.append(s);
-            if (p + 1 < n)
-                kept.append(lines.at(p + 1));
+            plan.takenAt.append(p);
+            plan.taken.append(s);
             p += 2;
         } else {
-            kept.append(s);
             ++p;
         }
     }
+    return plan;
+}
 
-    if (!taken.isEmpty())
-        source.replaceLines(kept);
-    const int moved = int(taken.size());
-    target.appendLines(std::move(taken));
-
+PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host)
+{
     PassResult result;
-    result.moved = moved;
+    result.moved = int(plan.taken.size());
+    if (result.moved > 0)
+        source.removeLines(plan.takenAt);
+    target.appendLines(std::move(plan.taken));
+
     result.targetCount = target.count();
-    result.nextPassStarted = result.moved > 0 && !kept.isEmpty();
+    result.nextPassStarted = result.moved > 0 && plan.sourceCount > result.moved;
     if (result.nextPassStarted)
         host.startNextPass();
     host.showTargetCount(result.targetCount);
     return result;
+}
+
+PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
+{
+    return applyPass(planPass(source.lines()), source, target, host);
 }
 
 } // namespace reorder

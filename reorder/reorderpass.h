@@ -5,6 +5,8 @@
 
 #include "linelist.h"
 
+#include <QLocale>
+
 namespace reorder {
 
 // What a pass needs from whoever runs the chain.
@@ -24,11 +26,26 @@ struct PassResult
     bool nextPassStarted = false;
 };
 
-// One pass: takes every other line of the source (a line equal to one taken
-// earlier in this pass waits for a later pass, blank lines stay), appends
-// them to the target, and asks for the next pass while lines remain. A pass
-// that moves nothing ends the chain, so blank lines left in the source do not
-// make it run forever. Every pass reports the target's count after it.
+// The lines a pass takes from a given source, worked out from the source's
+// lines alone, so that it can be done away from the boxes.
+struct PassPlan
+{
+    QList<qsizetype> takenAt; // ascending positions in the source
+    QStringList taken; // in the order they go to the target
+    qsizetype sourceCount = 0;
+};
+
+// Takes every other line of the source (a line equal to one taken earlier in
+// this pass waits for a later pass, blank lines stay).
+PassPlan planPass(const QStringList &sourceLines, const QLocale &locale = QLocale());
+
+// Carries out a plan made from the source as it is now: moves its lines to
+// the target and asks for the next pass while lines remain. A pass that moves
+// nothing ends the chain, so blank lines left in the source do not make it run
+// forever. Every pass reports the target's count after it.
+PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host);
+
+// One whole pass: the plan and its carrying out in one go.
 PassResult ReorderPass(LineList &source, LineList &target, PassHost &host);
 
 } // namespace reorder

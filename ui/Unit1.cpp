@@ -5,6 +5,7 @@
 #include "ui_Unit1.h"
 
 #include "framecentring.h"
+#include "memobox.h"
 #include "memolinelist.h"
 #include "opendialog.h"
 #include "reorderpass.h"
@@ -135,9 +136,21 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
-    m_passThreads.start([form = QPointer<TForm1>(this)] {
-        if (form)
-            form->runPass();
+    // The pass is worked out on its own thread from a copy of the source, so
+    // that the UI thread only copies the text and then writes the result.
+    m_passThreads.startWorker([form = QPointer<TForm1>(this)](platform::UiThread &ui) {
+        const auto source = ui.run([form]() -> std::optional<PassSource> {
+            if (!form)
+                return std::nullopt;
+            return form->passSource();
+        });
+        if (!source || !*source)
+            return;
+        reorder::PassPlan plan = reorder::planPass(MemoLineList::linesOf((*source)->utf8));
+        ui.runAndWait([form, revision = (*source)->revision, plan = std::move(plan)]() mutable {
+            if (form)
+                form->finishPass(revision, std::move(plan));
+        });
     });
 }
 
@@ -146,12 +159,21 @@ void TForm1::Button5Click()
     openSite(QStringLiteral(NORVESSA_TEXT_TOOLS_SITE_URL));
 }
 
-void TForm1::runPass()
+TForm1::PassSource TForm1::passSource() const
+{
+    return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision()};
+}
+
+void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan)
 {
     MemoLineList source(*ui->Memo1);
     MemoLineList target(*ui->Memo2);
+    // The user's typing, or another chain's pass, got in between: the plan
+    // no longer fits the source, and the pass is worked out again here.
+    if (ui->Memo1->revision() != sourceRevision)
+        plan = reorder::planPass(source.lines());
     WindowPassHost host(*this, *ui->StatusBar1);
-    reorder::ReorderPass(source, target, host);
+    reorder::applyPass(std::move(plan), source, target, host);
 }
 
 void TForm1::openSite(const QString &siteUrl)

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "reorderpass.h"
+
+#include <QByteArray>
 #include <QWidget>
 
 #include <memory>
@@ -46,8 +49,16 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The source box's text and its revision when a pass copied it.
+    struct PassSource
+    {
+        QByteArray utf8;
+        quint64 revision = 0;
+    };
+
     void FormCreate();
-    void runPass();
+    PassSource passSource() const;
+    void finishPass(quint64 sourceRevision, reorder::PassPlan plan);
     void openSite(const QString &siteUrl);
 
     std::unique_ptr<Ui::TForm1> ui;

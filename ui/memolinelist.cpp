@@ -3,110 +3,153 @@
 
 #include "memolinelist.h"
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "memobox.h"
 
 namespace {
 
-bool endsWithEmptyBlock(const QTextDocument &doc)
+QByteArray joinedLines(const QStringList &lines)
 {
-    return doc.lastBlock().length() <= 1;
+    QByteArray utf8;
+    for (const QString &line : lines) {
+        utf8 += line.toUtf8();
+        utf8 += '\n';
+    }
+    return utf8;
 }
 
-// Undoing part of a chain would take names out of one box without putting
-// them back into the other. So a write goes unrecorded, and the steps
-// recorded before it go too: they hold positions in a text that has moved.
-// Turning the history off is what clears it.
-class WithoutHistory
-{
-public:
-    explicit WithoutHistory(QTextDocument &doc)
-        : m_doc(doc)
-        , m_enabled(doc.isUndoRedoEnabled())
-    {
-        doc.setUndoRedoEnabled(false);
-    }
-    ~WithoutHistory() { m_doc.setUndoRedoEnabled(m_enabled); }
-    WithoutHistory(const WithoutHistory &) = delete;
-    WithoutHistory &operator=(const WithoutHistory &) = delete;
-
-private:
-    QTextDocument &m_doc;
-    bool m_enabled;
-};
+// Rewriting the box costs about as much per kept line as deleting costs per
+// taken line; past this share of taken lines a rewrite is the cheaper.
+constexpr qsizetype kRewriteAbovePerMille = 50;
 
 } // namespace
 
-MemoLineList::MemoLineList(QPlainTextEdit &memo)
+MemoLineList::MemoLineList(MemoBox &memo)
     : m_memo(memo)
 {
 }
 
+QStringList MemoLineList::linesOf(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool MemoLineList::endsWithBreak() const
+{
+    const long length = m_memo.length();
+    if (length == 0)
+        return true;
+    const int last = int(m_memo.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, length - 1));
+    return last == '\n' || last == '\r';
+}
+
+qsizetype MemoLineList::lineStart(qsizetype index) const
+{
+    return m_memo.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, long(index));
+}
+
+qsizetype MemoLineList::lineEnd(qsizetype index) const
+{
+    // Where the next line starts: the line's text and its break.
+    return index + 1 < m_memo.lines() ? lineStart(index + 1) : m_memo.length();
+}
+
 int MemoLineList::count() const
 {
-    const QTextDocument &doc = *m_memo.document();
-    return doc.blockCount() - (endsWithEmptyBlock(doc) ? 1 : 0);
+    // The component counts the empty piece after a closing break as a line.
+    return m_memo.lines() - (endsWithBreak() ? 1 : 0);
 }
 
 QString MemoLineList::line(int index) const
 {
     if (index < 0 || index >= count())
         return QString();
-    return m_memo.document()->findBlockByNumber(index).text();
+    const qsizetype start = lineStart(index);
+    const qsizetype end = m_memo.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
+    const auto *bytes = reinterpret_cast<const char *>(
+        m_memo.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
+                             static_cast<unsigned long>(start), long(end - start)));
+    return QString::fromUtf8(bytes, end - start);
 }
 
 void MemoLineList::deleteLine(int index)
 {
     if (index < 0 || index >= count())
         return;
-    QTextDocument &doc = *m_memo.document();
-    const WithoutHistory unrecorded(doc);
-    const QTextBlock block = doc.findBlockByNumber(index);
-    QTextCursor cursor(&doc);
-    cursor.setPosition(block.position());
-    const QTextBlock next = block.next();
-    if (next.isValid())
-        cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
-    else
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    removeLines({index});
 }
 
 void MemoLineList::append(const QString &text)
 {
-    QTextDocument &doc = *m_memo.document();
-    const WithoutHistory unrecorded(doc);
-    if (doc.isEmpty()) {
-        // Written afresh, the document also lets go of the text it kept
-        // for undoing what the user did before, such as emptying the box.
-        doc.setPlainText(text + QLatin1Char('\n'));
-        return;
-    }
-    QTextCursor cursor(&doc);
-    cursor.movePosition(QTextCursor::End);
-    // A last line typed without a closing break gets one first. The cursor
-    // turns CR LF, LF and CR alike into line breaks.
-    const QString lead = endsWithEmptyBlock(doc) ? QString() : QStringLiteral("\n");
-    cursor.insertText(lead + text + QLatin1Char('\n'));
+    appendLines(linesOf(text.toUtf8() + '\n'));
+}
+
+void MemoLineList::appendLines(QStringList lines)
+{
+    // No lines add one blank line, like appending an empty text.
+    QByteArray utf8 = lines.isEmpty() ? QByteArray("\n") : joinedLines(lines);
+    // A last line typed without a closing break gets one first.
+    if (!endsWithBreak())
+        utf8.prepend('\n');
+    m_memo.appendUtf8(utf8);
 }
 
 QStringList MemoLineList::lines() const
 {
-    // Raw text: plain text would turn no-break spaces into spaces.
-    const QString raw = m_memo.document()->toRawText();
-    QStringList pieces = raw.split(QChar::ParagraphSeparator);
-    if (pieces.last().isEmpty())
-        pieces.removeLast();
-    return pieces;
+    return linesOf(m_memo.toUtf8());
 }
 
 void MemoLineList::replaceLines(const QStringList &lines)
 {
-    // Straight to the document: the box's own setPlainText also re-applies
-    // its character format to every line.
-    const WithoutHistory unrecorded(*m_memo.document());
-    m_memo.document()->setPlainText(
-        lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    m_memo.replaceAll(joinedLines(lines));
+}
+
+void MemoLineList::removeLines(const QList<qsizetype> &positions)
+{
+    if (positions.isEmpty())
+        return;
+    const qsizetype lineCount = m_memo.lines();
+    if (positions.size() * 1000 > qsizetype(lineCount) * kRewriteAbovePerMille) {
+        // Many lines go: copy the bytes of the lines that stay, as they are.
+        const QByteArray all = m_memo.toUtf8();
+        QByteArray kept;
+        kept.reserve(all.size());
+        qsizetype from = 0;
+        for (const qsizetype position : positions) {
+            kept.append(all.constData() + from, lineStart(position) - from);
+            from = lineEnd(position);
+        }
+        kept.append(all.constData() + from, all.size() - from);
+        // The last line may have lost its closing break with the line after it.
+        if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
+            kept.append('\n');
+        m_memo.replaceAll(kept);
+        return;
+    }
+    QList<MemoBox::ByteRange> ranges;
+    ranges.reserve(positions.size());
+    for (const qsizetype position : positions) {
+        const qsizetype start = lineStart(position);
+        ranges.append({start, lineEnd(position) - start});
+    }
+    const bool lastGoes = positions.last() + 1 >= lineCount - (endsWithBreak() ? 1 : 0);
+    m_memo.deleteRanges(ranges);
+    // Taking the last line of a text without a closing break leaves the one
+    // before it without its break.
+    if (lastGoes && !endsWithBreak())
+        m_memo.appendUtf8("\n");
 }

@@ -5,24 +5,35 @@
 
 #include "linelist.h"
 
-class QPlainTextEdit;
+#include <QByteArray>
+
+class MemoBox;
 
 // The lines of a text box. Whatever it writes ends with a line break, as a
 // box does after lines are added to it, so that a blank last line still
-// counts as a line. Its writes are not steps the user can undo: a write
-// clears the box's undo history and records nothing in it.
+// counts as a line. Its writes are not steps the user can undo.
 class MemoLineList final : public reorder::LineList
 {
 public:
-    explicit MemoLineList(QPlainTextEdit &memo);
+    explicit MemoLineList(MemoBox &memo);
+
+    // The lines of a box's text: CR LF, LF and CR each end a line. Needs no
+    // box, so that it can run on another thread from a copy of the text.
+    static QStringList linesOf(const QByteArray &utf8);
 
     int count() const override;
     QString line(int index) const override;
     void deleteLine(int index) override;
     void append(const QString &text) override;
+    void appendLines(QStringList lines) override;
     QStringList lines() const override;
     void replaceLines(const QStringList &lines) override;
+    void removeLines(const QList<qsizetype> &positions) override;
 
 private:
-    QPlainTextEdit &m_memo;
+    qsizetype lineStart(qsizetype index) const;
+    qsizetype lineEnd(qsizetype index) const;
+    bool endsWithBreak() const;
+
+    MemoBox &m_memo;
 };

@@ -35,6 +35,34 @@ private:
 
 } // namespace
 
+class HandOffThreads::HandOff final : public UiThread
+{
+public:
+    explicit HandOff(HandOffThreads *receiver)
+        : m_receiver(receiver)
+    {
+    }
+
+    bool runAndWait(std::function<void()> work) override
+    {
+        auto done = std::make_shared<QSemaphore>();
+        auto wakeup = std::make_shared<Wakeup>(done);
+        auto ran = std::make_shared<bool>(false);
+        // `m_receiver` outlives this thread: shutdown() joins every thread.
+        QMetaObject::invokeMethod(
+            m_receiver,
+            [receiver = m_receiver, work = std::move(work), wakeup = std::move(wakeup), ran] {
+                *ran = receiver->deliver(work);
+            },
+            Qt::QueuedConnection);
+        done->acquire();
+        return *ran;
+    }
+
+private:
+    HandOffThreads *m_receiver;
+};
+
 HandOffThreads::HandOffThreads(QObject *parent)
     : QObject(parent)
 {
@@ -47,20 +75,17 @@ HandOffThreads::~HandOffThreads()
 
 void HandOffThreads::start(std::function<void()> work)
 {
+    startWorker([work = std::move(work)](UiThread &ui) mutable { ui.runAndWait(std::move(work)); });
+}
+
+void HandOffThreads::startWorker(std::function<void(UiThread &)> job)
+{
     if (m_stopped)
         return;
 
-    QThread *thread = QThread::create([receiver = this, work = std::move(work)]() mutable {
-        auto done = std::make_shared<QSemaphore>();
-        auto wakeup = std::make_shared<Wakeup>(done);
-        // `receiver` outlives this thread: shutdown() joins every thread.
-        QMetaObject::invokeMethod(
-            receiver,
-            [receiver, work = std::move(work), wakeup = std::move(wakeup)] {
-                receiver->deliver(work);
-            },
-            Qt::QueuedConnection);
-        done->acquire();
+    QThread *thread = QThread::create([receiver = this, job = std::move(job)] {
+        HandOff ui(receiver);
+        job(ui);
     });
     thread->setParent(this);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -69,10 +94,12 @@ void HandOffThreads::start(std::function<void()> work)
     thread->start();
 }
 
-void HandOffThreads::deliver(const std::function<void()> &work)
+bool HandOffThreads::deliver(const std::function<void()> &work)
 {
-    if (!m_stopped)
-        work();
+    if (m_stopped)
+        return false;
+    work();
+    return true;
 }
 
 void HandOffThreads::shutdown()

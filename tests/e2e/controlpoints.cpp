@@ -14,6 +14,7 @@
 
 #include "Unit1.h"
 #include "fonts/fontsubstitutes.h"
+#include "memobox.h"
 #include "style/stylemanager.h"
 #include "threads/handoffthreads.h"
 
@@ -21,13 +22,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextStream>
 
 #include <cstdio>
@@ -103,7 +101,7 @@ private:
 };
 
 // A box's text area and where its rows of text start and how tall they are.
-void writeBox(PointWriter &points, QPlainTextEdit *box, const char *prefix)
+void writeBox(PointWriter &points, MemoBox *box, const char *prefix)
 {
     QWidget *view = box->viewport();
     const QByteArray name(prefix);
@@ -153,18 +151,21 @@ int main(int argc, char **argv)
             points.point(button.prefix, widget, widget->rect(), widget);
     }
 
-    auto *source = points.control<QPlainTextEdit>("Memo1");
-    auto *target = points.control<QPlainTextEdit>("Memo2");
+    auto *source = points.control<MemoBox>("Memo1");
+    auto *target = points.control<MemoBox>("Memo2");
     if (source && target) {
         writeBox(points, source, "MEMO1");
         writeBox(points, target, "MEMO2");
         // Rows of text, the same in both boxes: where the first one starts
         // inside the text area, and how far apart they are.
-        const QTextBlock first = source->document()->firstBlock();
-        const QRect firstRow = source->cursorRect(QTextCursor(first));
-        const QRect secondRow = source->cursorRect(QTextCursor(first.next()));
-        points.value("ROW_TOP", firstRow.top());
-        points.value("ROW_HEIGHT", secondRow.top() - firstRow.top());
+        const long firstRow = source->SendScintilla(
+            QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+            source->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 0L));
+        const long secondRow = source->SendScintilla(
+            QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL,
+            source->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1L));
+        points.value("ROW_TOP", int(firstRow));
+        points.value("ROW_HEIGHT", int(secondRow - firstRow));
     }
 
     // The About page's tab button, and the maker's address on that page.

@@ -5,10 +5,10 @@
 #include "opendialog.h"
 #include "shownform.h"
 
+#include "memobox.h"
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -97,7 +97,7 @@ private slots:
         auto dialog = std::make_unique<ScriptedDialog>(answers);
         ScriptedDialog &seen = *dialog;
         m_form->setOpenDialog(std::move(dialog));
-        const QString source = m_form->findChild<QPlainTextEdit *>("Memo1")->toPlainText();
+        const QString source = m_form->findChild<MemoBox *>("Memo1")->toPlainText();
 
         for (int i = 0; i < answers.size(); ++i)
             pressBrowse();
@@ -108,8 +108,8 @@ private slots:
             QCOMPARE(filters, QStringList{"txt(*.txt)"});
         for (QWidget *owner : std::as_const(seen.owners))
             QCOMPARE(owner, m_form);
-        QCOMPARE(m_form->findChild<QPlainTextEdit *>("Memo1")->toPlainText(), source);
-        QVERIFY(m_form->findChild<QPlainTextEdit *>("Memo2")->toPlainText().isEmpty());
+        QCOMPARE(m_form->findChild<MemoBox *>("Memo1")->toPlainText(), source);
+        QVERIFY(m_form->findChild<MemoBox *>("Memo2")->toPlainText().isEmpty());
     }
 
     void typingInTheFieldDoesNotChangeWhatTheDialogOffers()

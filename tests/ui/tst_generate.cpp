@@ -6,7 +6,7 @@
 #include "shownform.h"
 #include "stringlinelist.h"
 
-#include <QPlainTextEdit>
+#include "memobox.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -16,7 +16,7 @@
 
 namespace {
 
-QStringList linesOf(const QPlainTextEdit *memo)
+QStringList linesOf(const MemoBox *memo)
 {
     return testsupport::splitLines(memo->toPlainText());
 }
@@ -46,8 +46,8 @@ private:
     std::unique_ptr<ShownForm> m_shown;
     platform::HandOffThreads *m_threads = nullptr;
     TForm1 *m_form = nullptr;
-    QPlainTextEdit *m_source = nullptr;
-    QPlainTextEdit *m_target = nullptr;
+    MemoBox *m_source = nullptr;
+    MemoBox *m_target = nullptr;
     QStatusBar *m_status = nullptr;
 
     void pressGenerate()
@@ -62,8 +62,8 @@ private slots:
         m_shown = std::make_unique<ShownForm>();
         m_threads = m_shown->threads();
         m_form = m_shown->form();
-        m_source = m_form->findChild<QPlainTextEdit *>("Memo1");
-        m_target = m_form->findChild<QPlainTextEdit *>("Memo2");
+        m_source = m_form->findChild<MemoBox *>("Memo1");
+        m_target = m_form->findChild<MemoBox *>("Memo2");
         m_status = m_form->findChild<QStatusBar *>("StatusBar1");
     }
     void cleanup() { m_shown.reset(); }

@@ -4,9 +4,10 @@
 #include "memolinelist.h"
 #include "stringlinelist.h"
 
-#include <QPlainTextEdit>
+#include "memobox.h"
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -25,7 +26,7 @@ public:
             m_list = std::make_unique<testsupport::StringLineList>(
                 testsupport::StringLineList::fromText(text));
         } else {
-            m_box = std::make_unique<QPlainTextEdit>();
+            m_box = std::make_unique<MemoBox>();
             m_box->insertPlainText(text);
             m_list = std::make_unique<MemoLineList>(*m_box);
         }
@@ -34,7 +35,7 @@ public:
     reorder::LineList *operator->() { return m_list.get(); }
 
 private:
-    std::unique_ptr<QPlainTextEdit> m_box;
+    std::unique_ptr<MemoBox> m_box;
     std::unique_ptr<reorder::LineList> m_list;
 };
 
@@ -196,6 +197,54 @@ private Q_SLOTS:
         list->replaceLines(lines);
         QCOMPARE(list->lines(), lines);
         QCOMPARE(list->count(), lines.size());
+    }
+
+    // A pass takes lines out where they are. A box rewrites what stays when
+    // many go, and deletes in place when few do: both ways are rows here.
+    void removesLinesAndKeepsTheRest_data()
+    {
+        BothKinds rows;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qsizetype>>("positions");
+        QTest::addColumn<QStringList>("after");
+        QStringList many;
+        for (int i = 0; i < 40; ++i)
+            many << QStringLiteral("n%1").arg(i);
+        const auto without = [&many](std::initializer_list<int> gone) {
+            QStringList kept = many;
+            for (auto it = std::rbegin(gone); it != std::rend(gone); ++it)
+                kept.removeAt(*it);
+            return kept;
+        };
+        rows.row("none", QStringLiteral("a\nb"), QList<qsizetype>{}, QStringList{"a", "b"});
+        rows.row("every other", QStringLiteral("a\nb\nc\nd\ne"), QList<qsizetype>{0, 2, 4},
+                 QStringList{"b", "d"});
+        rows.row("all", QStringLiteral("a\nb\n"), QList<qsizetype>{0, 1}, QStringList{});
+        rows.row("last without break", QStringLiteral("a\nb\nc"), QList<qsizetype>{0, 2},
+                 QStringList{"b"});
+        rows.row("mixed breaks", QStringLiteral("a\r\nb\rc\nd"), QList<qsizetype>{1, 2},
+                 QStringList{"a", "d"});
+        rows.row("blank lines stay", QStringLiteral("a\n\nb\n\n"), QList<qsizetype>{0},
+                 QStringList{"", "b", ""});
+        rows.row("one of many", many.join(u'\n'), QList<qsizetype>{7}, without({7}));
+        rows.row("first and last of many", many.join(u'\n'), QList<qsizetype>{0, 39},
+                 without({0, 39}));
+        rows.row("last of many with a break", many.join(u'\n') + u'\n', QList<qsizetype>{39},
+                 without({39}));
+    }
+    void removesLinesAndKeepsTheRest()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, text);
+        QFETCH(QList<qsizetype>, positions);
+        QFETCH(QStringList, after);
+        ListUnderTest list(kind, text);
+        list->removeLines(positions);
+        QCOMPARE(list->lines(), after);
+        QCOMPARE(list->count(), after.size());
+        // What follows lands on a line of its own.
+        list->append(QStringLiteral("z"));
+        QCOMPARE(list->lines(), after + QStringList{"z"});
     }
 };
 

@@ -8,12 +8,12 @@
 #include "sitesettings.h"
 #include "style/stylemanager.h"
 
+#include "memobox.h"
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QStatusBar>
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(pages->currentWidget(), child<QWidget>("TabSheet1"));
         QCOMPARE(pages->tabText(0), QStringLiteral("Norvessa"));
         QCOMPARE(pages->tabText(1), QStringLiteral("关于"));
-        QCOMPARE(child<QPlainTextEdit>("Memo1")->toPlainText(), QStringLiteral("张三\n李四\n王五"));
-        QVERIFY(child<QPlainTextEdit>("Memo2")->toPlainText().isEmpty());
+        QCOMPARE(child<MemoBox>("Memo1")->toPlainText(), QStringLiteral("张三\n李四\n王五"));
+        QVERIFY(child<MemoBox>("Memo2")->toPlainText().isEmpty());
         QVERIFY(child<QLineEdit>("LabeledEdit1")->text().isEmpty());
         QCOMPARE(child<QLabel>("LabeledEdit1Label")->text(), QStringLiteral("文本文件"));
         QCOMPARE(child<QLabel>("LabeledEdit1Label")->buddy(), child<QLineEdit>("LabeledEdit1"));
@@ -257,8 +257,8 @@ private slots:
     void scrollBarsAndNoWrapping()
     {
         QFETCH(QString, name);
-        auto *memo = child<QPlainTextEdit>(name.toLatin1());
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        auto *memo = child<MemoBox>(name.toLatin1());
+        QCOMPARE(memo->wrapMode(), QsciScintilla::WrapNone);
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }

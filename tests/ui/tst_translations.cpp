@@ -5,6 +5,7 @@
 #include "shownform.h"
 #include "translations/qttranslations.h"
 
+#include "memobox.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,8 +43,8 @@ QStringList qtTextsOf(QWidget *window)
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>("buttonBox"))
         texts << buttons->button(QDialogButtonBox::Cancel)->text();
 
-    auto *memo = window->findChild<QPlainTextEdit *>("Memo1");
-    std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+    auto *memo = window->findChild<MemoBox *>("Memo1");
+    std::unique_ptr<QMenu> menu(memo->createContextMenu());
     for (const char *name : {"edit-undo", "edit-copy", "edit-paste", "select-all"}) {
         if (auto *action = menu->findChild<QAction *>(QLatin1String(name)))
             texts << action->text();

@@ -2,31 +2,35 @@
 // SPDX-License-Identifier: MIT
 
 #include "Unit1.h"
+#include "memobox.h"
 #include "memolinelist.h"
 #include "shownform.h"
 #include "stringlinelist.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 
 #include <algorithm>
 
 namespace {
 
-QStringList linesOf(const QPlainTextEdit *memo)
+QStringList linesOf(const MemoBox *memo)
 {
     return testsupport::splitLines(memo->toPlainText());
 }
 
 // The names in both boxes together, in order; blank lines are not names.
-QStringList namesIn(const QPlainTextEdit *source, const QPlainTextEdit *target)
+QStringList namesIn(const MemoBox *source, const MemoBox *target)
 {
     QStringList names = linesOf(source) + linesOf(target);
     names.removeAll(QString());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void moveToEnd(MemoBox *memo)
+{
+    memo->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
 }
 
 QStringList sorted(QStringList list)
@@ -47,8 +51,8 @@ class TestUndo : public QObject
 private:
     std::unique_ptr<ShownForm> m_shown;
     TForm1 *m_form = nullptr;
-    QPlainTextEdit *m_source = nullptr;
-    QPlainTextEdit *m_target = nullptr;
+    MemoBox *m_source = nullptr;
+    MemoBox *m_target = nullptr;
 
     void generateAndWait()
     {
@@ -56,18 +60,12 @@ private:
         QVERIFY(
             QTest::qWaitFor([this] { return m_shown->threads()->runningThreads() == 0; }, 20000));
     }
-    static void undo(QPlainTextEdit *memo)
-    {
-        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
-    }
-    static void redo(QPlainTextEdit *memo)
-    {
-        QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier);
-    }
+    static void undo(MemoBox *memo) { QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier); }
+    static void redo(MemoBox *memo) { QTest::keyClick(memo, Qt::Key_Y, Qt::ControlModifier); }
     // As a user pastes: one step the box can undo.
-    static void paste(QPlainTextEdit *memo, const QString &text)
+    static void paste(MemoBox *memo, const QString &text)
     {
-        memo->moveCursor(QTextCursor::End);
+        moveToEnd(memo);
         memo->insertPlainText(text);
     }
     void startWith(const QStringList &roster)
@@ -93,7 +91,7 @@ private:
                 generateAndWait();
                 moved = moved || names;
             } else {
-                QPlainTextEdit *memo = step.endsWith(u'1') ? m_source : m_target;
+                MemoBox *memo = step.endsWith(u'1') ? m_source : m_target;
                 if (step.startsWith(u'Z'))
                     undo(memo);
                 else
@@ -115,8 +113,8 @@ private Q_SLOTS:
     {
         m_shown = std::make_unique<ShownForm>();
         m_form = m_shown->form();
-        m_source = m_form->findChild<QPlainTextEdit *>("Memo1");
-        m_target = m_form->findChild<QPlainTextEdit *>("Memo2");
+        m_source = m_form->findChild<MemoBox *>("Memo1");
+        m_target = m_form->findChild<MemoBox *>("Memo2");
     }
     void cleanup() { m_shown.reset(); }
 
@@ -126,10 +124,9 @@ private Q_SLOTS:
         paste(m_target, QStringLiteral("old\n"));
         generateAndWait();
         QCOMPARE(linesOf(m_target), QStringList({"old", "p", "r", "q"}));
-        for (QPlainTextEdit *memo : {m_source, m_target}) {
-            QCOMPARE(memo->document()->availableUndoSteps(), 0);
-            QCOMPARE(memo->document()->availableRedoSteps(), 0);
-            QVERIFY(!memo->document()->isUndoAvailable());
+        for (MemoBox *memo : {m_source, m_target}) {
+            QVERIFY(!memo->isUndoAvailable());
+            QVERIFY(!memo->isRedoAvailable());
         }
     }
 
@@ -142,12 +139,12 @@ private Q_SLOTS:
     void typingAfterAGenerateCanBeUndone()
     {
         QFETCH(QString, box);
-        auto *memo = m_form->findChild<QPlainTextEdit *>(box);
+        auto *memo = m_form->findChild<MemoBox *>(box);
         startWith({"a", "b", "c"});
         generateAndWait();
         const QString afterGenerate = memo->toPlainText();
         memo->setFocus();
-        memo->moveCursor(QTextCursor::End);
+        moveToEnd(memo);
         QTest::keyClicks(memo, QStringLiteral("Zoe"));
         QCOMPARE(memo->toPlainText(), afterGenerate + QStringLiteral("Zoe"));
         undo(memo);
@@ -211,29 +208,26 @@ private Q_SLOTS:
             roster << QStringLiteral("Student %1").arg(i);
         m_source->clear();
         m_target->clear();
-        int stepsOfEmptying = -1;
         for (int round = 1; round <= 10; ++round) {
             paste(m_source, roster.join(u'\n'));
             generateAndWait();
             QCOMPARE(linesOf(m_target).size(), names);
-            for (QPlainTextEdit *memo : {m_source, m_target})
-                QCOMPARE(memo->document()->availableUndoSteps(), 0);
-            for (QPlainTextEdit *memo : {m_source, m_target}) {
+            for (MemoBox *memo : {m_source, m_target})
+                QVERIFY(!memo->isUndoAvailable());
+            for (MemoBox *memo : {m_source, m_target}) {
                 memo->setFocus();
+                const QString before = memo->toPlainText();
                 QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(memo, Qt::Key_Delete);
-                QVERIFY(memo->document()->isEmpty());
+                QVERIFY(memo->toPlainText().isEmpty());
+                // Only the user's deletion is there to undo, every round.
+                undo(memo);
+                QCOMPARE(memo->toPlainText(), before);
+                QVERIFY2(!memo->isUndoAvailable(),
+                         qPrintable(QStringLiteral("round %1").arg(round)));
+                redo(memo);
+                QVERIFY(memo->toPlainText().isEmpty());
             }
-            // Only the user's deletion is left to undo, the same every round.
-            const int steps = m_source->document()->availableUndoSteps()
-                + m_target->document()->availableUndoSteps();
-            if (stepsOfEmptying < 0)
-                stepsOfEmptying = steps;
-            QVERIFY2(steps == stepsOfEmptying,
-                     qPrintable(QStringLiteral("round %1: %2 steps, %3 in round 1")
-                                    .arg(round)
-                                    .arg(steps)
-                                    .arg(stepsOfEmptying)));
         }
     }
     // What the list writes cannot be undone, and the steps the user could
@@ -245,33 +239,45 @@ private Q_SLOTS:
         QTest::newRow("append into an emptied box") << "append after emptying";
         QTest::newRow("delete a line") << "delete";
         QTest::newRow("replace the lines") << "replace";
+        QTest::newRow("remove a few of many lines") << "remove few";
+        QTest::newRow("remove most lines") << "remove most";
     }
     void writesLeaveNoHistory()
     {
         QFETCH(QString, write);
-        QPlainTextEdit memo;
-        memo.insertPlainText("typed\nlines\n");
+        MemoBox memo;
+        QStringList typed;
+        for (int i = 0; i < 100; ++i)
+            typed << QStringLiteral("typed %1").arg(i);
+        memo.insertPlainText(typed.join(u'\n') + u'\n');
         MemoLineList list(memo);
         if (write == "append") {
             list.append("new");
         } else if (write == "append after emptying") {
             memo.selectAll();
-            memo.textCursor().removeSelectedText();
+            memo.removeSelectedText();
             list.append("new");
         } else if (write == "delete") {
             list.deleteLine(0);
-        } else {
+        } else if (write == "replace") {
             list.replaceLines({"other"});
+        } else if (write == "remove few") {
+            list.removeLines({1, 50});
+        } else {
+            QList<qsizetype> most;
+            for (qsizetype i = 0; i < 100; i += 2)
+                most << i;
+            list.removeLines(most);
         }
         const QString written = memo.toPlainText();
-        QVERIFY(!memo.document()->isUndoAvailable());
-        QVERIFY(!memo.document()->isRedoAvailable());
+        QVERIFY(!memo.isUndoAvailable());
+        QVERIFY(!memo.isRedoAvailable());
         memo.undo();
         QCOMPARE(memo.toPlainText(), written);
 
-        memo.moveCursor(QTextCursor::End);
+        moveToEnd(&memo);
         memo.insertPlainText("more");
-        QVERIFY(memo.document()->isUndoAvailable());
+        QVERIFY(memo.isUndoAvailable());
         memo.undo();
         QCOMPARE(memo.toPlainText(), written);
     }

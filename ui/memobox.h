@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The component's headers use the keywords that this program's code
+// switches off in favour of Q_SIGNALS and Q_SLOTS.
+#ifdef QT_NO_KEYWORDS
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <Qsci/qsciscintilla.h>
+#undef slots
+#undef signals
+#else
+#include <Qsci/qsciscintilla.h>
+#endif
+
+#include <QByteArray>
+#include <QList>
+
+class QMenu;
+
+// A plain multi-line text box on an editor component that indexes its lines:
+// no margins, no wrapping, both scroll bars, Tab moves the focus, the
+// colours and font of the window's style, and the toolkit's own translated
+// right-click menu. Huge rosters stay fast: the text is kept as UTF-8 with
+// an index of line starts, and only what is visible is laid out.
+//
+// The component keeps text as UTF-8: a lone surrogate, which UTF-8 cannot
+// encode, becomes U+FFFD; every other character, NUL included, stays as it
+// is. Only CR, LF and CR LF break lines.
+class MemoBox : public QsciScintilla
+{
+    Q_OBJECT
+
+public:
+    explicit MemoBox(QWidget *parent = nullptr);
+
+    // The whole text as the box holds it.
+    QByteArray toUtf8() const;
+    QString toPlainText() const;
+    // A new text with no history, as a plain text box takes one.
+    void setPlainText(const QString &text);
+    // At the caret, as typing or pasting puts it: this can be undone.
+    void insertPlainText(const QString &text);
+    // Empties the box and its history, as a plain text box does.
+    void clear() override;
+
+    // Goes up with every change of the text, by the user or the program.
+    quint64 revision() const { return m_revision; }
+
+    // The program's writes. The user cannot undo them: undoing part of a
+    // pass in one box would take names out of it without giving them back
+    // to the other. So a write goes unrecorded, and what was recorded
+    // before it goes too, as it holds positions in a text that has moved.
+    void replaceAll(const QByteArray &utf8);
+    void appendUtf8(const QByteArray &utf8);
+    struct ByteRange
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    // Ranges in ascending order, not overlapping.
+    void deleteRanges(const QList<ByteRange> &ranges);
+
+    // The right-click menu, in the toolkit's own translated words.
+    QMenu *createContextMenu();
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    template<typename Write>
+    void programWrite(Write write);
+    void applyPalette();
+    void applyFont();
+
+    quint64 m_revision = 0;
+};
