@@ -7,9 +7,16 @@
 #include <Qsci/qscicommandset.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -21,6 +28,35 @@ QString editText(const char *text)
 }
 
 } // namespace
+
+QByteArray MemoBox::utf8Of(QStringView text)
+{
+    const bool lone =
+        std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+    if (!lone)
+        return text.toUtf8();
+    // The toolkit's own conversion turns a lone surrogate into '?', a
+    // character of its own; U+FFFD says that one was lost.
+    QString fixed;
+    fixed.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            fixed.append(c);
+            fixed.append(text.at(++i));
+        } else {
+            fixed.append(c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
+        }
+    }
+    return fixed.toUtf8();
+}
+
+QString MemoBox::textOf(QByteArrayView utf8)
+{
+    // A plain conversion drops a byte order mark at the start.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
 
 MemoBox::MemoBox(QWidget *parent)
     : QsciScintilla(parent)
@@ -58,13 +94,13 @@ QByteArray MemoBox::toUtf8() const
 
 QString MemoBox::toPlainText() const
 {
-    return QString::fromUtf8(toUtf8());
+    return textOf(toUtf8());
 }
 
 void MemoBox::setPlainText(const QString &text)
 {
     // A new text, with a new history, as a plain text box takes one.
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = utf8Of(text);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     SendScintilla(SCI_EMPTYUNDOBUFFER);
@@ -78,7 +114,7 @@ void MemoBox::clear()
 
 void MemoBox::insertPlainText(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = utf8Of(text);
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_REPLACESEL, 0UL, "");
     const long position = SendScintilla(SCI_GETCURRENTPOS);
@@ -138,41 +174,52 @@ QMenu *MemoBox::createContextMenu()
 {
     const bool editable = !isReadOnly();
     const bool selection = hasSelectedText();
-    auto *menu = new QMenu(this);
-    const auto add = [menu](const char *objectName, const char *text, bool enabled, auto slot,
-                            QKeySequence::StandardKey key) {
-        QAction *action = menu->addAction(editText(text));
-        action->setObjectName(QLatin1String(objectName));
-        action->setEnabled(enabled);
-        action->setShortcut(key);
-        QObject::connect(action, &QAction::triggered, menu->parentWidget(), slot);
-        return action;
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    const bool canPaste = clipboard && !clipboard->text().isEmpty();
+    struct Entry
+    {
+        const char *objectName;
+        const char *text;
+        bool shown;
+        bool enabled;
+        std::function<void()> act;
+        QKeySequence::StandardKey key;
     };
-    auto *box = this;
-    if (editable) {
-        add(
-            "edit-undo", "&Undo", isUndoAvailable(), [box] { box->undo(); }, QKeySequence::Undo);
-        add(
-            "edit-redo", "&Redo", isRedoAvailable(), [box] { box->redo(); }, QKeySequence::Redo);
-        menu->addSeparator();
-        add(
-            "edit-cut", "Cu&t", selection, [box] { box->cut(); }, QKeySequence::Cut);
+    const Entry entries[] = {
+        {"edit-undo", "&Undo", editable, isUndoAvailable(), [this] { undo(); }, QKeySequence::Undo},
+        {"edit-redo", "&Redo", editable, isRedoAvailable(), [this] { redo(); }, QKeySequence::Redo},
+        {nullptr, nullptr, editable, false, {}, QKeySequence::UnknownKey},
+        {"edit-cut", "Cu&t", editable, selection, [this] { cut(); }, QKeySequence::Cut},
+        {"edit-copy", "&Copy", true, selection, [this] { copy(); }, QKeySequence::Copy},
+        {"edit-paste", "&Paste", editable, canPaste, [this] { paste(); }, QKeySequence::Paste},
+        {"edit-delete", "Delete", editable, selection, [this] { removeSelectedText(); },
+         QKeySequence::Delete},
+        {nullptr, nullptr, true, false, {}, QKeySequence::UnknownKey},
+        {"select-all", "Select All", true, length() > 0, [this] { selectAll(); },
+         QKeySequence::SelectAll},
+    };
+    auto *menu = new QMenu(this);
+    for (const Entry &entry : entries) {
+        if (!entry.shown)
+            continue;
+        if (!entry.objectName) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(editText(entry.text));
+        action->setObjectName(QLatin1String(entry.objectName));
+        action->setEnabled(entry.enabled);
+        action->setShortcut(entry.key);
+        connect(action, &QAction::triggered, this, entry.act);
     }
-    add(
-        "edit-copy", "&Copy", selection, [box] { box->copy(); }, QKeySequence::Copy);
-    if (editable) {
-        add(
-            "edit-paste", "&Paste", bool(SendScintilla(SCI_CANPASTE)), [box] { box->paste(); },
-            QKeySequence::Paste);
-        add(
-            "edit-delete", "Delete", selection, [box] { box->removeSelectedText(); },
-            QKeySequence::Delete);
-    }
-    menu->addSeparator();
-    add(
-        "select-all", "Select All", length() > 0, [box] { box->selectAll(); },
-        QKeySequence::SelectAll);
     return menu;
+}
+
+QByteArray MemoBox::fromMimeData(const QMimeData *source, bool &rectangular) const
+{
+    // Plain text only: no rectangular blocks in a plain box.
+    rectangular = false;
+    return utf8Of(source->text());
 }
 
 void MemoBox::contextMenuEvent(QContextMenuEvent *event)

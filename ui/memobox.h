@@ -36,6 +36,11 @@ class MemoBox : public QsciScintilla
 public:
     explicit MemoBox(QWidget *parent = nullptr);
 
+    // Text to the box's UTF-8 and back, keeping every character UTF-8 can
+    // hold (a lone surrogate becomes U+FFFD, a leading byte order mark stays).
+    static QByteArray utf8Of(QStringView text);
+    static QString textOf(QByteArrayView utf8);
+
     // The whole text as the box holds it.
     QByteArray toUtf8() const;
     QString toPlainText() const;
@@ -70,6 +75,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Every paste and drop comes in through here.
+    QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
 
 private:
     template<typename Write>

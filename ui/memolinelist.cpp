@@ -11,7 +11,7 @@ QByteArray joinedLines(const QStringList &lines)
 {
     QByteArray utf8;
     for (const QString &line : lines) {
-        utf8 += line.toUtf8();
+        utf8 += MemoBox::utf8Of(line);
         utf8 += '\n';
     }
     return utf8;
@@ -30,7 +30,7 @@ MemoLineList::MemoLineList(MemoBox &memo)
 
 QStringList MemoLineList::linesOf(const QByteArray &utf8)
 {
-    const QString text = QString::fromUtf8(utf8);
+    const QString text = MemoBox::textOf(utf8);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype size = text.size();
@@ -83,7 +83,7 @@ QString MemoLineList::line(int index) const
     const auto *bytes = reinterpret_cast<const char *>(
         m_memo.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
                              static_cast<unsigned long>(start), long(end - start)));
-    return QString::fromUtf8(bytes, end - start);
+    return MemoBox::textOf(QByteArrayView(bytes, end - start));
 }
 
 void MemoLineList::deleteLine(int index)
@@ -95,7 +95,7 @@ void MemoLineList::deleteLine(int index)
 
 void MemoLineList::append(const QString &text)
 {
-    appendLines(linesOf(text.toUtf8() + '\n'));
+    appendLines(linesOf(MemoBox::utf8Of(text) + '\n'));
 }
 
 void MemoLineList::appendLines(QStringList lines)

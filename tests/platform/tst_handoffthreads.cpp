@@ -4,6 +4,7 @@
 #include "threads/handoffthreads.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QTest>
 
 #include <atomic>
@@ -111,6 +112,48 @@ private slots:
         } // no "QThread: Destroyed while thread is still running" (cleanup checks)
         QCoreApplication::processEvents();
         QCOMPARE(ran->load(), 0);
+    }
+
+    // A worker does its own part on its thread and hands values to the UI
+    // thread and back: the UI thread's part sees what the worker made.
+    void workerHandsValuesBetweenThreads()
+    {
+        HandOffThreads threads;
+        QThread *const ui = QThread::currentThread();
+        auto seen = std::make_shared<QStringList>();
+        threads.startWorker([ui, seen](platform::UiThread &uiThread) {
+            const std::optional<QString> fromUi = uiThread.run([ui] {
+                return QThread::currentThread() == ui ? QStringLiteral("ui") : QStringLiteral("?");
+            });
+            const QString onWorker =
+                QThread::currentThread() == ui ? QStringLiteral("?") : QStringLiteral("worker");
+            const QString made = fromUi.value_or(QStringLiteral("none")) + u'+' + onWorker;
+            uiThread.runAndWait([seen, made] { seen->append(made); });
+        });
+        QTRY_COMPARE(*seen, QStringList{QStringLiteral("ui+worker")});
+        QTRY_COMPARE(threads.runningThreads(), 0);
+    }
+
+    // After shutdown a worker's hand-offs run nothing and say so, so that the
+    // worker can end without touching what the UI thread has let go.
+    void workerLearnsItsWorkWasDropped()
+    {
+        HandOffThreads threads;
+        auto answers = std::make_shared<QList<bool>>();
+        auto mutex = std::make_shared<QMutex>();
+        auto ranOnUi = std::make_shared<std::atomic<int>>(0);
+        for (int i = 0; i < 10; ++i) {
+            threads.startWorker([answers, mutex, ranOnUi](platform::UiThread &ui) {
+                const std::optional<int> value = ui.run([ranOnUi] { return ++*ranOnUi; });
+                const QMutexLocker lock(mutex.get());
+                answers->append(value.has_value());
+            });
+        }
+        threads.shutdown();
+        QCOMPARE(threads.runningThreads(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(ranOnUi->load(), 0);
+        QCOMPARE(*answers, QList<bool>(10, false));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -37,6 +38,33 @@ QStringList bigRoster(int size)
 }
 
 } // namespace
+
+// Runs `hook` just before `watched` receives an event of the given type.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject *watched, QEvent::Type type, std::function<void()> hook)
+        : m_watched(watched)
+        , m_type(type)
+        , m_hook(std::move(hook))
+    {
+        watched->installEventFilter(this);
+    }
+    ~EventHook() override { m_watched->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_watched && event->type() == m_type)
+            m_hook();
+        return false;
+    }
+
+private:
+    QObject *m_watched;
+    QEvent::Type m_type;
+    std::function<void()> m_hook;
+};
 
 class TestGenerate : public QObject
 {
@@ -152,6 +180,60 @@ private slots:
         QCOMPARE(linesOf(m_target), expectedTarget.lines());
         QCOMPARE(m_status->currentMessage(),
                  QStringLiteral("排序后:") + QString::number(expected.counts.last()));
+    }
+
+    // A pass copies the source, works out what to take on its own thread,
+    // then writes. An edit that lands in between must not be overwritten:
+    // the pass is then worked out again on the source as it is.
+    void editsBetweenCopyAndWriteAreKept_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("a name typed at the end of the source") << "Memo1"
+                                                               << "type";
+        QTest::newRow("the first name deleted from the source") << "Memo1"
+                                                                << "delete";
+        QTest::newRow("a line typed into the target") << "Memo2"
+                                                      << "type";
+    }
+    void editsBetweenCopyAndWriteAreKept()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, edit);
+        m_source->setPlainText(QStringLiteral("p\nq\nr\ns\n"));
+        m_target->setPlainText(QStringLiteral("old\n"));
+        MemoBox *edited = box == "Memo1" ? m_source : m_target;
+
+        // Every hand-off to the UI thread is a call posted to the pass
+        // threads' object: the first pass's copy, then its write.
+        QStringList sourceAtWrite, targetAtWrite;
+        int handOffs = 0;
+        EventHook hook(m_threads, QEvent::MetaCall, [&] {
+            if (++handOffs != 2)
+                return;
+            edited->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            if (edit == "type") {
+                QTest::keyClicks(edited, QStringLiteral("Zed"));
+            } else {
+                edited->SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
+                QTest::keyClick(edited, Qt::Key_Delete);
+                QTest::keyClick(edited, Qt::Key_Delete);
+            }
+            sourceAtWrite = linesOf(m_source);
+            targetAtWrite = linesOf(m_target);
+        });
+
+        pressGenerate();
+        QTRY_VERIFY_WITH_TIMEOUT(handOffs >= 2 && !chainRunning(), 20000);
+        testsupport::StringLineList expectedSource(sourceAtWrite), expectedTarget(targetAtWrite);
+        const testsupport::ChainReport expected =
+            testsupport::runChain(expectedSource, expectedTarget);
+        QCOMPARE(linesOf(m_target), expectedTarget.lines());
+        QCOMPARE(linesOf(m_source), expectedSource.lines());
+        QCOMPARE(m_status->currentMessage(),
+                 QStringLiteral("排序后:") + QString::number(expected.counts.last()));
+        if (edit == "type" && box == "Memo1")
+            QVERIFY(linesOf(m_target).contains(QStringLiteral("Zed")));
     }
 
     void twoChainsAtOnceLoseNothing()

@@ -1,0 +1,208 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: MIT
+
+#include "memobox.h"
+#include "memolinelist.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+// The text box on its own: what it keeps of any text, how pasted line breaks
+// come in, typing through an input method, Tab, and its right-click menu.
+class TestMemoBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The box keeps UTF-8. A lone surrogate has no UTF-8 form and becomes
+    // U+FFFD; everything else, NUL included, stays as it is, and only CR,
+    // LF and CR LF break a line: no character splits a name.
+    void keepsEveryCharacterItCan_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const auto same = [](const char *row, const QString &text) {
+            QTest::newRow(row) << text << text;
+        };
+        same("NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+        same("U+FDD0 and U+FDD1", QStringLiteral("a\uFDD0b\uFDD1c"));
+        same("line and paragraph separators", QStringLiteral("a\u2028b\u2029c"));
+        same("next line U+0085", QStringLiteral("a\u0085b"));
+        same("byte order mark and zero-width space", QStringLiteral("\uFEFFa\u200Bb"));
+        same("no-break space", QStringLiteral("a\u00A0b"));
+        same("astral and combining", QStringLiteral("\U0001F600e\u0301\U00020000"));
+        same("right-to-left marks", QStringLiteral("\u200F\u05D0\u200E"));
+        same("form feed, vertical tab and tab", QStringLiteral("a\fb\vc\td"));
+        QTest::newRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800)
+                + QStringLiteral("b") << QStringLiteral("a\uFFFDb");
+        QTest::newRow("lone low surrogate")
+            << QStringLiteral("a") + QChar(0xDC00) << QStringLiteral("a\uFFFD");
+        QTest::newRow("surrogates in the wrong order")
+            << QString(QChar(0xDC00)) + QChar(0xD800) << QStringLiteral("\uFFFD\uFFFD");
+    }
+    void keepsEveryCharacterItCan()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        MemoBox box;
+        box.insertPlainText(typed);
+        QCOMPARE(box.toPlainText(), kept);
+        MemoLineList list(box);
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.lines(), QStringList{kept});
+        QCOMPARE(list.line(0), kept);
+
+        // And the same through the writes a pass makes.
+        MemoBox target;
+        MemoLineList written(target);
+        written.appendLines({typed, QStringLiteral("next")});
+        QCOMPARE(written.lines(), (QStringList{kept, QStringLiteral("next")}));
+    }
+
+    void pastedLineBreaksBecomeTheBoxsOwn_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("LF") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("CR") << "a\rb\r" << QStringList{"a", "b"};
+        QTest::newRow("mixed, with a blank line")
+            << "a\r\n\rb\nc" << QStringList{"a", "", "b", "c"};
+    }
+    void pastedLineBreaksBecomeTheBoxsOwn()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, lines);
+        MemoBox box;
+        QApplication::clipboard()->setText(pasted);
+        box.paste();
+        QCOMPARE(MemoLineList(box).lines(), lines);
+        QVERIFY2(!box.toUtf8().contains('\r'), box.toUtf8().constData());
+        // Copying gives them back, one line a line.
+        box.selectAll();
+        box.copy();
+        QCOMPARE(MemoLineList::linesOf(QApplication::clipboard()->text().toUtf8()), lines);
+        // One step to undo, as any paste.
+        box.undo();
+        QVERIFY(box.toPlainText().isEmpty());
+    }
+
+    void inputMethodCommitsTheComposedName()
+    {
+        MemoBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        QVERIFY(box.testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodEvent composing(QStringLiteral("zhang"), {});
+        QApplication::sendEvent(&box, &composing);
+        // Still being composed: shown in the box, not yet its text.
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("张三"));
+        QApplication::sendEvent(&box, &committed);
+        QCOMPARE(box.toPlainText(), QStringLiteral("张三"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QInputMethodEvent second;
+        second.setCommitString(QStringLiteral("李四"));
+        QApplication::sendEvent(&box, &second);
+        QCOMPARE(MemoLineList(box).lines(), (QStringList{"张三", "李四"}));
+    }
+
+    void tabMovesTheFocusOn()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *box = new MemoBox;
+        auto *next = new QPushButton(QStringLiteral("next"));
+        layout->addWidget(box);
+        layout->addWidget(next);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(next->hasFocus());
+        QVERIFY(box->toPlainText().isEmpty());
+        QTest::keyClick(next, Qt::Key_Backtab);
+        QTRY_VERIFY(box->hasFocus());
+    }
+
+    // Redo answers to the platform's key and to Ctrl+Y alike.
+    void redoKeys_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("the platform's redo") << QKeySequence(QKeySequence::Redo);
+    }
+    void redoKeys()
+    {
+        QFETCH(QKeySequence, redo);
+        MemoBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("abc"));
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(box.toPlainText().isEmpty());
+        QTest::keySequence(&box, redo);
+        QCOMPARE(box.toPlainText(), QStringLiteral("abc"));
+    }
+
+    void contextMenuHasTheStandardEditActions_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("nothing selected") << false << QStringList{"edit-undo", "select-all"};
+        QTest::newRow("text selected")
+            << true
+            << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete", "select-all"};
+    }
+    void contextMenuHasTheStandardEditActions()
+    {
+        QFETCH(bool, selected);
+        QFETCH(QStringList, enabled);
+        QApplication::clipboard()->clear();
+        MemoBox box;
+        box.insertPlainText(QStringLiteral("张三\n李四"));
+        if (selected)
+            box.selectAll();
+        std::unique_ptr<QMenu> menu(box.createContextMenu());
+        QStringList names, on;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            names << action->objectName();
+            if (action->isEnabled())
+                on << action->objectName();
+        }
+        QCOMPARE(names,
+                 (QStringList{"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste",
+                              "edit-delete", "select-all"}));
+        QCOMPARE(on.join(u' '), enabled.join(u' '));
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("&Undo"));
+
+        // The actions act on the box.
+        menu->findChild<QAction *>(QStringLiteral("select-all"))->trigger();
+        menu.reset(box.createContextMenu());
+        menu->findChild<QAction *>(QStringLiteral("edit-copy"))->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("张三\n李四"));
+        menu->findChild<QAction *>(QStringLiteral("edit-delete"))->trigger();
+        QVERIFY(box.toPlainText().isEmpty());
+        menu.reset(box.createContextMenu());
+        menu->findChild<QAction *>(QStringLiteral("edit-undo"))->trigger();
+        QCOMPARE(box.toPlainText(), QStringLiteral("张三\n李四"));
+    }
+};
+
+QTEST_MAIN(TestMemoBox)
+#include "tst_memobox.moc"
