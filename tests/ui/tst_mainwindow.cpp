@@ -263,6 +263,55 @@ private slots:
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
 
+    // The boxes draw with colours and a font of their own: the window's style
+    // and font must reach what is drawn, selection and caret included.
+    void boxesDrawInTheStylesColoursAndTheWindowsFont_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Memo1") << "Memo1";
+        QTest::newRow("Memo2") << "Memo2";
+    }
+    void boxesDrawInTheStylesColoursAndTheWindowsFont()
+    {
+        QFETCH(QString, name);
+        auto *memo = child<MemoBox>(name.toLatin1());
+        const QColor text(0x1c, 0x2a, 0x3a), paper(Qt::white), selection(0x3b, 0x6e, 0xa8);
+        QCOMPARE(memo->color(), text);
+        QCOMPARE(memo->paper(), paper);
+        QCOMPARE(QColor(QRgb(memo->SendScintilla(QsciScintillaBase::SCI_GETCARETFORE))).rgb()
+                     & 0xffffff,
+                 qRgb(text.blue(), text.green(), text.red()) & 0xffffff);
+
+        char family[64] = {};
+        memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, family);
+        QCOMPARE(QString::fromUtf8(family), QStringLiteral("宋体"));
+        const long hundredthsOfPoints =
+            memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, 0UL);
+        QCOMPARE(qRound(hundredthsOfPoints / 100.0 * memo->logicalDpiY() / 72.0), 12);
+
+        // What is drawn: white paper, dark text, and the style's selection.
+        memo->setPlainText(QStringLiteral("张三\n李四\n王五"));
+        memo->selectAll();
+        const QImage drawn = memo->viewport()->grab().toImage();
+        int paperPixels = 0, selectionPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                paperPixels += pixel == paper;
+                selectionPixels += pixel == selection;
+            }
+        }
+        QVERIFY2(paperPixels > drawn.width() * drawn.height() / 2, "the paper is not white");
+        QVERIFY2(selectionPixels > 100, "no selection colour drawn");
+        memo->setCursorPosition(0, 0);
+        const QImage unselected = memo->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < unselected.height(); ++y)
+            for (int x = 0; x < unselected.width(); ++x)
+                dark += unselected.pixelColor(x, y).lightness() < 100;
+        QVERIFY2(dark > 20, "no dark text drawn");
+    }
+
     void fonts_data()
     {
         QTest::addColumn<QString>("name");
