@@ -147,9 +147,11 @@ void TForm1::Button4Click()
         if (!source || !*source)
             return;
         reorder::PassPlan plan = reorder::planPass(MemoLineList::linesOf((*source)->utf8));
-        ui.runAndWait([form, revision = (*source)->revision, plan = std::move(plan)]() mutable {
+        MemoLineList::PreparedWrites writes = MemoLineList::prepareWrites((*source)->utf8, plan);
+        ui.runAndWait([form, revision = (*source)->revision, plan = std::move(plan),
+                       writes = std::move(writes)]() mutable {
             if (form)
-                form->finishPass(revision, std::move(plan));
+                form->finishPass(revision, std::move(plan), writes);
         });
     });
 }
@@ -164,14 +166,19 @@ TForm1::PassSource TForm1::passSource() const
     return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision()};
 }
 
-void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan)
+void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
+                        const MemoLineList::PreparedWrites &writes)
 {
     MemoLineList source(*ui->Memo1);
     MemoLineList target(*ui->Memo2);
-    // The user's typing, or another chain's pass, got in between: the plan
-    // no longer fits the source, and the pass is worked out again here.
-    if (ui->Memo1->revision() != sourceRevision)
+    if (ui->Memo1->revision() == sourceRevision) {
+        source.usePrepared(writes);
+        target.usePrepared(writes);
+    } else {
+        // The user's typing, or another chain's pass, got in between: the
+        // plan no longer fits the source, and the pass is worked out again.
         plan = reorder::planPass(source.lines());
+    }
     WindowPassHost host(*this, *ui->StatusBar1);
     reorder::applyPass(std::move(plan), source, target, host);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "memolinelist.h"
 #include "reorderpass.h"
 
 #include <QByteArray>
@@ -58,7 +59,8 @@ private:
 
     void FormCreate();
     PassSource passSource() const;
-    void finishPass(quint64 sourceRevision, reorder::PassPlan plan);
+    void finishPass(quint64 sourceRevision, reorder::PassPlan plan,
+                    const MemoLineList::PreparedWrites &writes);
     void openSite(const QString &siteUrl);
 
     std::unique_ptr<Ui::TForm1> ui;

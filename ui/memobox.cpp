@@ -128,7 +128,9 @@ template<typename Write>
 void MemoBox::programWrite(Write write)
 {
     // Unrecorded, and without the component's notice of each change, which
-    // converts the whole changed text and counts characters from the start.
+    // converts the whole changed text and counts characters from the start
+    // even when no screen reader listens; the writes below tell screen
+    // readers themselves, once for the whole write.
     const bool collecting = SendScintilla(SCI_GETUNDOCOLLECTION);
     const long events = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
@@ -138,36 +140,67 @@ void MemoBox::programWrite(Write write)
     SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_SETUNDOCOLLECTION, long(collecting));
     ++m_revision;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
     Q_EMIT textChanged();
+}
+
+int MemoBox::characterOffset(qsizetype position) const
+{
+    // In characters, as the box's accessible text counts them.
+    return int(SendScintilla(SCI_COUNTCHARACTERS, 0UL, long(position)));
 }
 
 void MemoBox::replaceAll(const QByteArray &utf8)
 {
+    const bool tell = QAccessible::isActive();
+    const QString before = tell ? toPlainText() : QString();
     programWrite([&] {
         SendScintilla(SCI_CLEARALL);
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     });
+    if (tell) {
+        QAccessibleTextUpdateEvent replaced(this, 0, before, textOf(utf8));
+        QAccessible::updateAccessibility(&replaced);
+    }
 }
 
 void MemoBox::appendUtf8(const QByteArray &utf8)
 {
+    const bool tell = QAccessible::isActive();
+    const int offset = tell ? characterOffset(length()) : 0;
     programWrite([&] {
         SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     });
+    if (tell) {
+        QAccessibleTextInsertEvent inserted(this, offset, textOf(utf8));
+        QAccessible::updateAccessibility(&inserted);
+    }
 }
 
 void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
 {
+    struct Removed
+    {
+        int offset;
+        QString text;
+    };
+    QList<Removed> removed;
+    if (QAccessible::isActive()) {
+        // From the end, as they go, so that each offset holds when it is told.
+        const QByteArray all = toUtf8();
+        for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
+            removed.append({characterOffset(range->start),
+                            textOf(QByteArrayView(all).sliced(range->start, range->length))});
+    }
     programWrite([&] {
         // From the end, so the earlier ranges keep their positions.
         for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
             SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(range->start),
                           long(range->length));
     });
+    for (const Removed &range : std::as_const(removed)) {
+        QAccessibleTextRemoveEvent event(this, range.offset, range.text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QMenu *MemoBox::createContextMenu()

@@ -81,6 +81,7 @@ protected:
 private:
     template<typename Write>
     void programWrite(Write write);
+    int characterOffset(qsizetype position) const;
     void applyPalette();
     void applyFont();
 

@@ -5,23 +5,78 @@
 
 #include "memobox.h"
 
+#include <utility>
+
 namespace {
 
 QByteArray joinedLines(const QStringList &lines)
 {
-    QByteArray utf8;
-    for (const QString &line : lines) {
-        utf8 += MemoBox::utf8Of(line);
-        utf8 += '\n';
-    }
-    return utf8;
+    // One conversion of the whole text, not one a line.
+    if (lines.isEmpty())
+        return QByteArray();
+    return MemoBox::utf8Of(QString(lines.join(u'\n') + u'\n'));
 }
 
-// Rewriting the box costs about as much per kept line as deleting costs per
-// taken line; past this share of taken lines a rewrite is the cheaper.
-constexpr qsizetype kRewriteAbovePerMille = 50;
+// Where the line starting at `start` ends, its break included.
+qsizetype nextLineStart(const QByteArray &utf8, qsizetype start)
+{
+    const char *const begin = utf8.constData();
+    const char *const end = begin + utf8.size();
+    for (const char *p = begin + start; p != end; ++p) {
+        if (*p == '\n')
+            return p + 1 - begin;
+        if (*p == '\r')
+            return (p + 1 != end && p[1] == '\n' ? p + 2 : p + 1) - begin;
+    }
+    return utf8.size();
+}
 
 } // namespace
+
+bool MemoLineList::rewritesWhole(qsizetype removed, qsizetype lineCount)
+{
+    // Deleting in place costs a move of the text after each line taken;
+    // past about one line in twenty, writing what stays anew is cheaper.
+    return removed * 20 > lineCount;
+}
+
+QByteArray MemoLineList::textWithout(const QByteArray &utf8, const QList<qsizetype> &positions)
+{
+    // The bytes of the lines that stay, copied as they are.
+    QByteArray kept;
+    kept.reserve(utf8.size());
+    qsizetype line = 0, start = 0, keptFrom = 0;
+    for (const qsizetype position : positions) {
+        for (; line < position; ++line)
+            start = nextLineStart(utf8, start);
+        kept.append(utf8.constData() + keptFrom, start - keptFrom);
+        start = keptFrom = nextLineStart(utf8, start);
+        ++line;
+    }
+    kept.append(utf8.constData() + keptFrom, utf8.size() - keptFrom);
+    // The last line may have lost its closing break with the line after it.
+    if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
+        kept.append('\n');
+    return kept;
+}
+
+MemoLineList::PreparedWrites MemoLineList::prepareWrites(const QByteArray &sourceText,
+                                                         const reorder::PassPlan &plan)
+{
+    PreparedWrites writes;
+    if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
+        writes.removed = plan.takenAt;
+        writes.sourceAfter = textWithout(sourceText, plan.takenAt);
+    }
+    writes.appended = plan.taken;
+    writes.appendedUtf8 = joinedLines(plan.taken);
+    return writes;
+}
+
+void MemoLineList::usePrepared(const PreparedWrites &writes)
+{
+    m_prepared = writes;
+}
 
 MemoLineList::MemoLineList(MemoBox &memo)
     : m_memo(memo)
@@ -101,7 +156,14 @@ void MemoLineList::append(const QString &text)
 void MemoLineList::appendLines(QStringList lines)
 {
     // No lines add one blank line, like appending an empty text.
-    QByteArray utf8 = lines.isEmpty() ? QByteArray("\n") : joinedLines(lines);
+    QByteArray utf8;
+    if (lines.isEmpty())
+        utf8 = QByteArray("\n");
+    else if (lines == m_prepared.appended)
+        utf8 = std::exchange(m_prepared.appendedUtf8, {});
+    else
+        utf8 = joinedLines(lines);
+    m_prepared.appended.clear();
     // A last line typed without a closing break gets one first.
     if (!endsWithBreak())
         utf8.prepend('\n');
@@ -123,21 +185,13 @@ void MemoLineList::removeLines(const QList<qsizetype> &positions)
     if (positions.isEmpty())
         return;
     const qsizetype lineCount = m_memo.lines();
-    if (positions.size() * 1000 > qsizetype(lineCount) * kRewriteAbovePerMille) {
-        // Many lines go: copy the bytes of the lines that stay, as they are.
-        const QByteArray all = m_memo.toUtf8();
-        QByteArray kept;
-        kept.reserve(all.size());
-        qsizetype from = 0;
-        for (const qsizetype position : positions) {
-            kept.append(all.constData() + from, lineStart(position) - from);
-            from = lineEnd(position);
-        }
-        kept.append(all.constData() + from, all.size() - from);
-        // The last line may have lost its closing break with the line after it.
-        if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
-            kept.append('\n');
-        m_memo.replaceAll(kept);
+    if (!m_prepared.removed.isEmpty() && positions == m_prepared.removed) {
+        m_memo.replaceAll(std::exchange(m_prepared.sourceAfter, {}));
+        m_prepared.removed.clear();
+        return;
+    }
+    if (rewritesWhole(positions.size(), lineCount)) {
+        m_memo.replaceAll(textWithout(m_memo.toUtf8(), positions));
         return;
     }
     QList<MemoBox::ByteRange> ranges;

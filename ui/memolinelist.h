@@ -4,6 +4,7 @@
 #pragma once
 
 #include "linelist.h"
+#include "reorderpass.h"
 
 #include <QByteArray>
 
@@ -21,6 +22,21 @@ public:
     // box, so that it can run on another thread from a copy of the text.
     static QStringList linesOf(const QByteArray &utf8);
 
+    // The bytes a pass writes, made ahead on the pass's own thread from a
+    // copy of the source's text, so that the UI thread only hands them to
+    // the boxes. Valid only while the source is what was copied.
+    struct PreparedWrites
+    {
+        QList<qsizetype> removed;
+        QByteArray sourceAfter; // set when the source is rewritten whole
+        QStringList appended;
+        QByteArray appendedUtf8;
+    };
+    static PreparedWrites prepareWrites(const QByteArray &sourceText,
+                                        const reorder::PassPlan &plan);
+    // Takes these bytes for the removal or append they were made for.
+    void usePrepared(const PreparedWrites &writes);
+
     int count() const override;
     QString line(int index) const override;
     void deleteLine(int index) override;
@@ -31,9 +47,12 @@ public:
     void removeLines(const QList<qsizetype> &positions) override;
 
 private:
+    static bool rewritesWhole(qsizetype removed, qsizetype lineCount);
+    static QByteArray textWithout(const QByteArray &utf8, const QList<qsizetype> &positions);
     qsizetype lineStart(qsizetype index) const;
     qsizetype lineEnd(qsizetype index) const;
     bool endsWithBreak() const;
 
     MemoBox &m_memo;
+    PreparedWrites m_prepared;
 };

@@ -3,6 +3,7 @@
 
 #include "controltexts.h"
 #include "memobox.h"
+#include "memolinelist.h"
 #include "shownform.h"
 
 #include <QAccessible>
@@ -80,6 +81,76 @@ private slots:
         QCOMPARE(memo->toPlainText(), QStringLiteral("王五\n张三\n李四\nZoë"));
         editable->deleteText(0, 3);
         QCOMPARE(memo->toPlainText(), QStringLiteral("张三\n李四\nZoë"));
+    }
+
+    // What a pass writes reaches screen readers as one change of the text
+    // for each write, with the place and the text a reader needs.
+    void passWritesTellScreenReaders_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("told");
+        QStringList many;
+        for (int i = 0; i < 40; ++i)
+            many << QStringLiteral("名%1").arg(i);
+        QTest::newRow("names appended") << "张三\n李四\n"
+                                        << "append" << QStringList{"inserted at 6: 王五\n赵六\n"};
+        QTest::newRow("every other name taken")
+            << "张三\n李四\n王五\n"
+            << "remove 0 2" << QStringList{"updated at 0: 张三\n李四\n王五\n -> 李四\n"};
+        QTest::newRow("two of many names taken")
+            << many.join(u'\n') + u'\n' << "remove 1 30"
+            << QStringList{"removed at 110: 名30\n", "removed at 3: 名1\n"};
+    }
+    void passWritesTellScreenReaders()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, write);
+        QFETCH(QStringList, told);
+        MemoBox box;
+        box.setPlainText(before);
+        MemoLineList list(box);
+
+        static QStringList events;
+        events.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::TextInserted) {
+                auto *e = static_cast<QAccessibleTextInsertEvent *>(event);
+                events << QStringLiteral("inserted at %1: %2")
+                              .arg(e->changePosition())
+                              .arg(e->textInserted());
+            } else if (event->type() == QAccessible::TextRemoved) {
+                auto *e = static_cast<QAccessibleTextRemoveEvent *>(event);
+                events << QStringLiteral("removed at %1: %2")
+                              .arg(e->changePosition())
+                              .arg(e->textRemoved());
+            } else if (event->type() == QAccessible::TextUpdated) {
+                auto *e = static_cast<QAccessibleTextUpdateEvent *>(event);
+                events << QStringLiteral("updated at %1: %2 -> %3")
+                              .arg(e->changePosition())
+                              .arg(e->textRemoved(), e->textInserted());
+            }
+        });
+        // Only a platform with a screen-reader bridge turns accessibility on;
+        // the run under the AT-SPI bus (NORVESSA_ATSPI=1) must get there.
+        QAccessible::setActive(true);
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) {
+            QAccessible::installUpdateHandler(nullptr);
+            QVERIFY2(qEnvironmentVariableIsEmpty("NORVESSA_ATSPI"),
+                     "accessibility did not come on");
+            QSKIP("no screen-reader bridge on this platform; run under the AT-SPI bus");
+        }
+        if (write == "append") {
+            list.appendLines({QStringLiteral("王五"), QStringLiteral("赵六")});
+        } else {
+            QList<qsizetype> positions;
+            for (const QString &word : write.split(u' ').mid(1))
+                positions << word.toInt();
+            list.removeLines(positions);
+        }
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(events, told);
     }
 };
 
