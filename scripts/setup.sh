@@ -9,13 +9,15 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev zlib1g-dev libbenchmark-dev libqscintilla2-qt6-dev
   # run on X11, with the fonts for the Chinese captions
   qt6-qpa-plugins libxkbcommon-x11-0 fonts-noto-cjk
   # Qt's own texts (file dialog, context menus) in the user's language
   qt6-translations-l10n
   # tests: a real X server driven from outside, screenshots, validators, packaging
   xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
+  # tests: the text boxes read through AT-SPI, as screen readers read them
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # the sources' layout, checked by the test suite
   clang-format
   # a real window manager, for the frame and the work area
