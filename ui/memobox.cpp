@@ -66,9 +66,13 @@ MemoBox::MemoBox(QWidget *parent)
     setWrapMode(WrapNone);
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);
-    // The few pixels of air a plain text box keeps at its left edge.
+    // Rows and margins where a plain text box puts them: the toolkit's text
+    // layout spaces rows a pixel further apart than the component does, and
+    // the component has margins at the sides only.
+    SendScintilla(SCI_SETEXTRADESCENT, 1L);
     SendScintilla(SCI_SETMARGINLEFT, 0, 4L);
     SendScintilla(SCI_SETMARGINRIGHT, 0, 4L);
+    setViewportMargins(0, 5, 0, 0);
     // The horizontal range follows the longest line laid out so far, as in a
     // plain box, instead of a fixed 2,000 pixels.
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);
