@@ -20,6 +20,32 @@ bool isAscii(const QString &text)
     return true;
 }
 
+// No character that any case mapping would change: every locale's rules
+// for a letter (Turkish dotted I, Lithuanian dots over i and j, final sigma)
+// start from a letter with case.
+bool hasNoCasedLetter(const QString &text)
+{
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        char32_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z')
+                return false;
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < size && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        // Qt's simple mappings leave out letters with special casing, such as
+        // U+0130; the letter categories catch those.
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Letter_Uppercase || category == QChar::Letter_Lowercase
+            || category == QChar::Letter_Titlecase || QChar::toLower(c) != c
+            || QChar::toUpper(c) != c || QChar::toTitleCase(c) != c)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CaseFold::CaseFold(QLocale locale)
@@ -32,9 +58,11 @@ CaseFold::CaseFold(QLocale locale)
 QString CaseFold::operator()(const QString &line) const
 {
     // The locale's full case mapping costs far more than the plain one, and
-    // most names are plain ASCII.
+    // most names are plain ASCII, or Chinese without a letter that has case.
     if (m_asciiIsPlain && isAscii(line))
         return line.toLower();
+    if (hasNoCasedLetter(line))
+        return line;
     return lowerUnderLocale(m_locale, line);
 }
 

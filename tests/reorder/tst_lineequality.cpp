@@ -48,8 +48,9 @@ class TestLineEquality : public QObject
     Q_OBJECT
 
 private slots:
-    // The fold takes a short cut for plain ASCII; it must agree with the
-    // locale's own case mapping everywhere.
+    // The fold takes short cuts for plain ASCII and for names without a
+    // cased letter; it must agree with the locale's own case mapping
+    // everywhere, Turkish and Lithuanian rules included.
     void foldAgreesWithTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
@@ -74,7 +75,25 @@ private slots:
                                   "ZOË",
                                   "Σίσυφος ΟΔΟΣ",
                                   "张三 Zhang",
-                                  "STRAẞE"};
+                                  "STRAẞE",
+                                  "张三",
+                                  "李四 王五·欧阳",
+                                  "\u0307",
+                                  "i\u0307",
+                                  "张\u0307",
+                                  "I\u0307",
+                                  "J\u0301",
+                                  "Į\u0301",
+                                  "Ì",
+                                  "ΣΑΣ",
+                                  "ǅ",
+                                  "\U00010400\U00010428",
+                                  "\U00020000\U0001F600",
+                                  "Ꭰ",
+                                  "ＡＢＣ",
+                                  "İ",
+                                  "张İ",
+                                  "Ⅻ ⓐ"};
         for (const QString &sample : samples)
             QCOMPARE(fold(sample), reorder::lowerUnderLocale(where, sample));
     }
