@@ -1,5 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # QScintilla for Qt 6, which ships no CMake package of its own: Debian's
 # libqscintilla2-qt6-dev on Linux, a cross-built copy on Windows (found

@@ -1,5 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The product's own targets are held to Qt's stricter API: every text is
 # built with an explicit encoding, the keywords signals/slots/emit stay free

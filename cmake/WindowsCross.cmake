@@ -1,21 +1,36 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-building for Windows from Linux: programs of this build (the style
 # packer at build time, the tests) run under Wine through cmake/wine-run.sh.
 find_program(NORVESSA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(NORVESSA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+# Wine's copies of Windows' own DLLs: what the staged folder may take from
+# the system.
+set(NORVESSA_WINE_SYSTEM_DLLS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows
+    CACHE PATH "Wine's Windows DLLs, standing in for the system folder")
 
 # The runtime DLLs of the MinGW compiler (libstdc++, libgcc_s, winpthread,
-# zlib) and of Qt.
+# zlib), of Qt and of QScintilla.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE libstdcxx OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(NORVESSA_MINGW_COMPILER_DLLS ${libstdcxx} DIRECTORY)
 set(NORVESSA_MINGW_DLLS ${NORVESSA_MINGW_COMPILER_DLLS} /usr/x86_64-w64-mingw32/lib)
 set(NORVESSA_QT_BIN ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 set(NORVESSA_QT_PLUGINS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+
+# QScintilla for Windows is a folder of its own (scripts/cross-qscintilla.sh),
+# given as QScintilla_ROOT. The toolchain looks for libraries and headers
+# only under its roots and moves any other path under them, so the folder
+# becomes one of the roots: paths inside it are then searched as they are.
+if(QScintilla_ROOT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${QScintilla_ROOT})
+endif()
+find_package(QScintilla REQUIRED)
+get_filename_component(NORVESSA_QSCINTILLA_BIN ${QScintilla_DLL} DIRECTORY)
+
 list(JOIN NORVESSA_MINGW_DLLS ";" mingw_path)
-set(NORVESSA_WINEPATH "${mingw_path};${NORVESSA_QT_BIN}")
+set(NORVESSA_WINEPATH "${mingw_path};${NORVESSA_QT_BIN};${NORVESSA_QSCINTILLA_BIN}")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)

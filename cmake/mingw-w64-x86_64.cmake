@@ -1,5 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix thread
 # model, which std::thread and Qt need). Host programs are found on the

@@ -1,11 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Norvessa for Windows: one folder that runs on a clean Windows, and an NSIS
 # installer of it (cpack in the build folder). The folder holds the program,
 # the DLLs it loads (found by CMake from the program's and the plugins'
 # imports, so no list of DLLs is kept by hand), the Qt plugins Qt loads at
-# run time, and Qt's own translations.
+# run time, Qt's own translations, and the licence of QScintilla.
 
 install(TARGETS Norvessa
   RUNTIME_DEPENDENCY_SET norvessa_dlls
@@ -28,15 +28,25 @@ install(IMPORTED_RUNTIME_ARTIFACTS
   LIBRARY DESTINATION imageformats)
 
 # Windows' own DLLs come with every Windows. Wine's copies of them stand in
-# for the system folder, so that they are found, and then left out by where
-# they were found; the API sets are names only.
-set(NORVESSA_WINE_SYSTEM_DLLS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows
-    CACHE PATH "Wine's Windows DLLs, standing in for the system folder")
+# for the system folder (NORVESSA_WINE_SYSTEM_DLLS), so that they are found,
+# and then left out by where they were found; the API sets are names only.
+# QScintilla's DLL, already named in lower case, is found in its own folder.
 install(RUNTIME_DEPENDENCY_SET norvessa_dlls
   DESTINATION .
   PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
   POST_EXCLUDE_REGEXES "^${NORVESSA_WINE_SYSTEM_DLLS}/"
-  DIRECTORIES ${NORVESSA_DLL_LINKS} ${NORVESSA_WINE_SYSTEM_DLLS})
+  DIRECTORIES ${NORVESSA_DLL_LINKS} ${NORVESSA_QSCINTILLA_BIN} ${NORVESSA_WINE_SYSTEM_DLLS})
+
+# QScintilla is under the GPL-3.0, whose text goes wherever its DLL goes.
+if(NOT QScintilla_LICENSE)
+  message(FATAL_ERROR "No LICENSE beside QScintilla for Windows (${QScintilla_INCLUDE_DIR}/..); "
+                      "scripts/cross-qscintilla.sh makes a folder with one")
+endif()
+install(FILES ${QScintilla_LICENSE} DESTINATION licenses RENAME QScintilla-LICENSE.txt)
+# Norvessa's own licence, and Qt's (the LGPL, version 3, which builds on the
+# GPL's text beside it).
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Norvessa-LICENSE.txt)
+install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LICENSE-LGPL-3.txt)
 
 # Makes the folder's own plugins and translations Qt's, wherever it is.
 install(FILES windows/qt.conf DESTINATION .)

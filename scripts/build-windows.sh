@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Norvessa for Windows on Debian: installs the cross tools when
-# missing, finds or makes Qt for Windows (scripts/cross-qt.sh), cross-builds
-# Norvessa.exe and the test programs into build-windows/, and stages the
-# folder that runs on a clean Windows in build-windows/stage/. With
-# --installer it also packs that folder into the NSIS installer
-# build-windows/Norvessa-1.0.0-win64.exe.
+# missing, finds or makes Qt and QScintilla for Windows (scripts/cross-qt.sh,
+# scripts/cross-qscintilla.sh), cross-builds Norvessa.exe and the test
+# programs into build-windows/, and stages the folder that runs on a clean
+# Windows in build-windows/stage/. With --installer it also packs that
+# folder into the NSIS installer build-windows/Norvessa-1.0.0-win64.exe.
 #
 #   scripts/build-windows.sh [--installer] [extra CMake configure arguments]
 set -euo pipefail
@@ -20,11 +20,13 @@ fi
 
 scripts/setup-windows.sh
 qt=$(scripts/cross-qt.sh)
+qscintilla=$(scripts/cross-qscintilla.sh)
 dir=build-windows
 
 scripts/build.sh "$dir" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DQScintilla_ROOT="$qscintilla" \
   -DCMAKE_BUILD_TYPE=Release "$@"
 
 rm -rf "$dir/stage"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the folder of Qt for Windows (MinGW-w64, x86_64) that the Windows
 # build uses, making it first when needed. In order:
 #   1. the cache, $NORVESSA_CACHE/qt6-mingw (default ~/.cache/norvessa), once
@@ -36,49 +36,12 @@ for arg; do
 done
 
 say() { echo "cross-qt: $*" >&2; }
+# shellcheck source=scripts/cross-common.sh
+source "$repo/scripts/cross-common.sh"
 
 usable() {
   [ -f "$stamp" ] && [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] &&
     [ -f "$prefix/bin/Qt6Widgets.dll" ] && [ -f "$prefix/plugins/platforms/qwindows.dll" ]
-}
-
-unpack_prepared_copy() {
-  say "checking $tarball"
-  echo "$tarball_sha256  $tarball" | sha256sum --check --status ||
-    { say "SHA-256 of $tarball does not match; not using it"; return 1; }
-  local tmp
-  tmp=$(mktemp -d "$cache/unpack.XXXXXX")
-  tar -xJf "$tarball" -C "$tmp"
-  [ -d "$tmp/qt6-mingw" ] || { rm -rf "$tmp"; say "no qt6-mingw/ in $tarball"; return 1; }
-  rm -rf "$prefix"
-  mv "$tmp/qt6-mingw" "$prefix"
-  rmdir "$tmp"
-  echo "prepared copy $(basename "$tarball") sha256 $tarball_sha256" >"$stamp"
-  say "unpacked into $prefix"
-}
-
-# A deb-src entry for the mirror and suite that the host's Qt comes from, so
-# the source is exactly the version of the host tools (moc, rcc, uic).
-add_source_entry() {
-  local origin uri suite list=/etc/apt/sources.list.d/norvessa-qt6-base-src.sources
-  origin=$(apt-cache policy qt6-base-dev-tools |
-    awk '/^ +\*\*\* /{ getline; print $2, $3; exit }')
-  uri=${origin%% *}
-  suite=${origin#* }
-  suite=${suite%%/*}
-  [[ $uri == http* ]] && [ -n "$suite" ] ||
-    { say "cannot tell where qt6-base-dev-tools comes from ($origin)"; return 1; }
-  local entry="Types: deb-src
-URIs: $uri
-Suites: $suite
-Components: main"
-  [ -f /usr/share/keyrings/debian-archive-keyring.gpg ] &&
-    entry+=$'\n'"Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-  if [ "$(cat "$list" 2>/dev/null)" != "$entry" ]; then
-    say "adding deb-src $uri $suite to $list"
-    echo "$entry" | "${as_root[@]}" tee "$list" >/dev/null
-  fi
-  "${as_root[@]}" apt-get update -qq
 }
 
 build_from_source() {
@@ -86,23 +49,11 @@ build_from_source() {
   version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
   work=$cache/qt6-base-$version
   build=$work/build
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  add_source_entry
-  mkdir -p "$work"
-  src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-  if [ -z "$src" ] || [ ! -f "$src/.norvessa-patched" ]; then
-    rm -rf "$work"
-    mkdir -p "$work"
-    say "fetching the source of qt6-base $version"
-    (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
-    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-    [ -n "$src" ] || { say "apt-get source gave no qt6-base folder"; return 1; }
-    # With OpenGL off, the Windows platform plugin still reaches for
-    # OpenGL classes when dynamic GL is on.
-    patch -d "$src" -p1 --forward --batch <"$repo/scripts/cross-qt/opengl-off.patch"
-    touch "$src/.norvessa-patched"
-  fi
+  # The source of exactly the host tools' version (moc, rcc, uic). With
+  # OpenGL off, the Windows platform plugin still reaches for OpenGL classes
+  # when dynamic GL is on.
+  src=$(fetch_source qt6-base-dev-tools qt6-base "$version" "$work" \
+    "$repo/scripts/cross-qt/opengl-off.patch")
   local features=() f
   # Only what Norvessa uses; tablet events need third-party headers that
   # Debian's source leaves out.
@@ -125,7 +76,8 @@ build_from_source() {
   say "configured (log: $work/configure.log)"
   [ "$configure_only" = no ] || return 0
   say "building Qt: about 1,000 steps, some 25 minutes on 2 cores"
-  nice -n 10 cmake --build "$build" --parallel "$(nproc)"
+  # Standard output is for the folder alone: callers read it with $(...).
+  nice -n 10 cmake --build "$build" --parallel "$(nproc)" >&2
   rm -rf "$prefix"
   cmake --install "$build" >/dev/null
   # Qt's toolchain file chain-loads the one given at configure, which lives

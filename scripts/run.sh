@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Norvessa. Without a display it
 # starts the program in a virtual X server and says how to look at it.
 set -euo pipefail

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, whatever the build and the tests need that this
 # Debian 12 machine does not have yet; does nothing when all is there.
 # Packages named as arguments are wanted on top of the usual ones.

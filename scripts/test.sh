@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the whole test suite through
 # CTest: once in a normal build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then fuzzes the style reader for a minute;

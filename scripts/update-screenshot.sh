@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the README's screenshots (the window and its About page) from the
 # end-to-end window test, which photographs the real program in a real X
 # server. With --windows, refreshes the Windows program's screenshot instead,

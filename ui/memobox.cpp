@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "memobox.h"
 
@@ -16,6 +16,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -106,7 +107,7 @@ void MemoBox::setPlainText(const QString &text)
     // A new text, with a new history, as a plain text box takes one.
     const QByteArray utf8 = utf8Of(text);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0L);
 }
@@ -120,10 +121,10 @@ void MemoBox::insertPlainText(const QString &text)
 {
     const QByteArray utf8 = utf8Of(text);
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_REPLACESEL, 0UL, "");
+    SendScintilla(SCI_REPLACESEL, uintptr_t(0), "");
     const long position = SendScintilla(SCI_GETCURRENTPOS);
     SendScintilla(SCI_SETTARGETRANGE, position, position);
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_REPLACETARGET, uintptr_t(utf8.size()), utf8.constData());
     SendScintilla(SCI_GOTOPOS, position + long(utf8.size()));
     SendScintilla(SCI_ENDUNDOACTION);
 }
@@ -159,7 +160,7 @@ void MemoBox::replaceAll(const QByteArray &utf8)
     const QString before = tell ? toPlainText() : QString();
     programWrite([&] {
         SendScintilla(SCI_CLEARALL);
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+        SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
     });
     if (tell) {
         QAccessibleTextUpdateEvent replaced(this, 0, before, textOf(utf8));
@@ -171,9 +172,7 @@ void MemoBox::appendUtf8(const QByteArray &utf8)
 {
     const bool tell = QAccessible::isActive();
     const int offset = tell ? characterOffset(length()) : 0;
-    programWrite([&] {
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
-    });
+    programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     if (tell) {
         QAccessibleTextInsertEvent inserted(this, offset, textOf(utf8));
         QAccessible::updateAccessibility(&inserted);
@@ -310,7 +309,7 @@ void MemoBox::applyFont()
     const QFont &f = font();
     const qreal points = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / logicalDpiY();
     for (const long style : {long(STYLE_DEFAULT), 0L}) {
-        SendScintilla(SCI_STYLESETFONT, style, f.family().toUtf8().constData());
+        SendScintilla(SCI_STYLESETFONT, uintptr_t(style), f.family().toUtf8().constData());
         SendScintilla(SCI_STYLESETSIZEFRACTIONAL, style,
                       long(points * int(SC_FONT_SIZE_MULTIPLIER)));
         SendScintilla(SCI_STYLESETBOLD, style, long(f.bold()));

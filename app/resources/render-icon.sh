@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders norvessa.svg into the files the build uses: norvessa.png (128 x 128
 # RGBA, window icon and Linux desktop icon) and norvessa.ico (the same image,
 # 32-bit, for the Windows executable). Both are committed, so the build itself

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Turns the readable source of a style into the style file the program
 // carries: the header, then the source as one zlib stream. Runs at build time.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader gets from the two text boxes, read through AT-SPI as
 # one would: each box's name, description, role, states, its text and
 # editing it (atspi_read.py holds the table of what is expected), then,

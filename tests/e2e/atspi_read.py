@@ -1,5 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 """Reads the running program's two text boxes the way a screen reader does,
 through AT-SPI, and checks what it reads. Prints everything it reads; ends

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (openbox) that frames the window with a title
 # bar and keeps part of the screen out of the work area, the window's frame,
 # title bar included, is centred in the work area when it first shows.

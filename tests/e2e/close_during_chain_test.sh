@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exit while Generate works through a long roster: the program ends with code
 # 0 within seconds, and no pass thread outlives it.
 #   close_during_chain_test.sh <program> <artefact folder> at-once|mid-chain

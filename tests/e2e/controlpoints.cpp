@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes where the end-to-end tests click and look, as a shell file of
 // variables in the window's client coordinates: the centre of each button

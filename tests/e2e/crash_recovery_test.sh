@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A copy killed outright leaves its lock file behind, but not the lock: the
 # next copy starts and shows its window.
 source "$(dirname "$0")/lib.sh" "$@"

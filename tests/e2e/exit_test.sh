@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clicking the Exit button ends the program with code 0.
 source "$(dirname "$0")/lib.sh" "$@"
 

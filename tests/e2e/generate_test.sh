@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generate on the roster the window starts with: the names leave the left
 # box and show up in the right one as 张三, 王五, 李四, with the count in the
 # status bar. Screenshots before and after are kept as artefacts; the boxes'

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The software-update and online-text-tools buttons hand their addresses to
 # xdg-open, as Qt does on a plain X11 session. Fakes first on PATH record each
 # call; any other launcher or browser Qt might fall back to is faked too and

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # When no lock can be set up at all, the program does not end silently: it
 # starts and shows its window, and so does a second copy, since nothing
 # guards against it. Why there is no guard is said only when the instance

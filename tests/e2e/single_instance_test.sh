@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second copy started while one runs ends at once with code 0 and shows no
 # window; the first keeps running with its window.
 source "$(dirname "$0")/lib.sh" "$@"

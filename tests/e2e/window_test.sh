@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window: found by its exact title, a 506x508 client area that the
 # window manager is told it cannot resize, and real pixels on screen (kept as
 # norvessa-window.png, and its About page as norvessa-about.png).

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target for the style file functions: any bytes as a whole style
 // file, and the same bytes as inflated style data, so that the parser sees

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes the fuzz target's seed corpus: the Luna style packed as the
 // program carries it, its source as plain style data, and a few broken

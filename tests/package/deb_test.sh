@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the build into a .deb with CPack, installs it with apt-get, starts
 # the installed program the way its desktop entry does in an X server of its
 # own, then removes the package and checks that nothing is left behind.
@@ -60,18 +60,31 @@ fi
 deb=${debs[0]}
 
 field() { dpkg-deb --field "$deb" "$1"; }
+# depends_on DEB PACKAGE: whether DEB's Depends names PACKAGE.
+depends_on() {
+  local depends
+  depends=$(dpkg-deb --field "$1" Depends)
+  [[ ", $depends," == *", $2 "* || ", $depends," == *", $2,"* ]]
+}
 [ "$(field Package)" = norvessa ] || fail "the package is called '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "the package has version '$(field Version)', not $version"
 [ "$(field Maintainer)" = "Norvessa developers <dev@norvessa.example>" ] \
   || fail "the maintainer is '$(field Maintainer)'"
-depends=$(field Depends)
-# libqt6widgets6 only gets there through dpkg-shlibdeps.
-for p in libqt6widgets6 libc6 fonts-noto-cjk; do
-  [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] \
-    || fail "the package does not depend on $p: Depends: $depends"
+for p in "${deb_named_depends[@]}" "${deb_found_depends[@]}"; do
+  depends_on "$deb" "$p" || fail "the package does not depend on $p: Depends: $(field Depends)"
 done
 [[ "$(field Recommends)" == *qt6-qpa-plugins* ]] \
   || fail "the package does not recommend qt6-qpa-plugins"
+# Where dpkg-shlibdeps is missing, CPack packs without it: what the build
+# names must be there all the same.
+"$cpack" --config "$build/CPackConfig.cmake" -B "$work/unscanned" \
+  -D CPACK_DEBIAN_PACKAGE_SHLIBDEPS=OFF >"$work/cpack.log" 2>&1 \
+  || { show_log "$work/cpack.log"; fail "cpack without dpkg-shlibdeps failed"; }
+unscanned=("$work"/unscanned/norvessa_*.deb)
+for p in "${deb_named_depends[@]}"; do
+  depends_on "${unscanned[0]}" "$p" \
+    || fail "without dpkg-shlibdeps the package does not depend on $p: $(dpkg-deb --field "${unscanned[0]}" Depends)"
+done
 
 # -- install ----------------------------------------------------------------
 if package_installed; then

@@ -1,5 +1,5 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash disable=SC2034  # the tests that source this use it all
 # Where an installation of Norvessa puts its files, relative to the prefix.
@@ -11,7 +11,13 @@ installed_files=(
   "share/applications/$app_id.desktop"
   "share/icons/hicolor/128x128/apps/$app_id.png"
   "share/metainfo/$app_id.metainfo.xml"
+  share/doc/norvessa/copyright
 )
+
+# What the .deb depends on: named by the build (packaging/CMakeLists.txt),
+# and found by dpkg-shlibdeps in what the program links.
+deb_named_depends=(fonts-noto-cjk libqscintilla2-qt6-15)
+deb_found_depends=(libqt6widgets6 libc6)
 
 fail() {
   echo "FAIL: $*" >&2
@@ -42,4 +48,11 @@ check_installation() {
   grep -q "<id>$app_id</id>" "$metainfo" || fail "$metainfo has another component id"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "$metainfo does not launch $app_id.desktop"
+
+  # One licence everywhere: the GPL, version 3 or later.
+  grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
+    || fail "$metainfo names another licence"
+  local copyright=$prefix/share/doc/norvessa/copyright
+  grep -qx "License: GPL-3+" "$copyright" || fail "$copyright names another licence"
+  grep -q "/usr/share/common-licenses/GPL-3" "$copyright" || fail "$copyright does not point at the GPL's text"
 }

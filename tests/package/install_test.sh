@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty prefix with `cmake --install` and checks
 # that the program, its desktop entry, icon and AppStream metainfo land in
 # their standard places and pass the validators.

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // A style file of the largest body the reader takes, made of a zlib stream
 // that would inflate to 2 GiB: the reader must give up after its cap and

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 #
 # House rules every source file keeps: it carries its licence as an SPDX
 # line, and C++ is laid out as .clang-format says.
@@ -15,7 +15,7 @@ mapfile -t other < <(find . -path ./.git -prune -o -path './build*' -prune -o -t
 
 status=0
 for f in "${cxx[@]}" "${other[@]}"; do
-  if ! head -n 5 "$f" | grep -q 'SPDX-License-Identifier: MIT'; then
+  if ! head -n 5 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later'; then
     echo "no SPDX licence line: $f"
     status=1
   fi

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Unit1.h"
 #include "controltexts.h"
@@ -283,7 +283,7 @@ private slots:
                  qRgb(text.blue(), text.green(), text.red()) & 0xffffff);
 
         char family[64] = {};
-        memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, family);
+        memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, uintptr_t(0), family);
         QCOMPARE(QString::fromUtf8(family), QStringLiteral("宋体"));
         const long hundredthsOfPoints =
             memo->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, 0UL);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as a screen reader meets it: in a virtual X server, on
 # a session bus of its own with the accessibility bus running, and with Qt's
 # bridge to it switched on.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the click points and text areas of the end-to-end tests (see
 # ../e2e/controlpoints.cpp) as the Windows program lays out its window under
 # Wine: the cross-built reader runs on the Windows platform of Qt, in an X

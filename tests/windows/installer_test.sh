@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The NSIS installer under Wine: a silent install (/S) into Program Files
 # with a Start-menu entry and an Apps & features entry, the installed program
 # started from there and ended with Exit, then a silent uninstall that leaves
@@ -35,7 +35,8 @@ wine "$installer" /S || fail "the installer ended with code $?"
 installed() { [ -f "$program_dir/Norvessa.exe" ] && [ -f "$program_dir/Uninstall.exe" ]; }
 e2e_wait_until 60 "the installer to finish" installed
 for file in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll \
-  Qt6Core.dll libstdc++-6.dll zlib1.dll translations/qtbase_zh_CN.qm qt.conf; do
+  Qt6Core.dll libstdc++-6.dll zlib1.dll qscintilla2_qt6.dll licenses/QScintilla-LICENSE.txt \
+  translations/qtbase_zh_CN.qm qt.conf; do
   [ -f "$program_dir/$file" ] || fail "not installed: $file"
 done
 [ -f "$menu_dir/Norvessa.lnk" ] || fail "no Start-menu entry: $(ls "$menu_dir" 2>&1)"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How the Windows program opens a web address, seen in Wine's own trace of
 # the shell: ShellExecuteW with the window as owner, no verb, no
 # parameters, no folder and SW_SHOWNORMAL; Wine then hands the address to

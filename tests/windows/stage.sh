@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into the folder that ships, as scripts/build-windows.sh
 # does, and makes sure the build's Wine prefix, which every test copies,
 # exists and is at rest.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
-# SPDX-License-Identifier: MIT
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's window under Wine, as Windows itself reports it to
 # another process (the window probe) and as it looks on screen: titled
 # Norvessa1.0, a 506x508 client area, a fixed border with no maximize box,

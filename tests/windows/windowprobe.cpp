@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Looks at a top-level window the way Windows itself reports it, from another
 // process: the end-to-end tests run it under Wine beside the program.
