@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The reordering chain on a roster whose names were picked to crowd the
 // duplicate set's hash table, against a roster of the same size and kind

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The whole reordering chain against its floor: every line ends up in the
 // target and has its case folded for the duplicate test when it is taken,

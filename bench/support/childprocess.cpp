@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "childprocess.h"
 
@@ -91,7 +91,23 @@ void parseValues(const std::string &output, std::map<std::string, std::string> &
 
 } // namespace
 
-ChildResult runSelf(const std::vector<std::string> &arguments, double timeoutSeconds)
+std::vector<std::string> environmentWith(const Environment &changes)
+{
+    std::vector<std::string> entries;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        if (!changes.contains(text.substr(0, text.find('='))))
+            entries.push_back(text);
+    }
+    for (const auto &[name, value] : changes) {
+        if (value)
+            entries.push_back(name + '=' + *value);
+    }
+    return entries;
+}
+
+ChildResult runSelf(const std::vector<std::string> &arguments, double timeoutSeconds,
+                    const Environment &changes)
 {
     ChildResult result;
     int pipeEnds[2];
@@ -112,6 +128,11 @@ ChildResult runSelf(const std::vector<std::string> &arguments, double timeoutSec
     for (std::string &argument : all)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment = environmentWith(changes);
+    std::vector<char *> envp;
+    for (std::string &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
 
     std::fflush(stdout);
     std::fflush(stderr);
@@ -120,7 +141,7 @@ ChildResult runSelf(const std::vector<std::string> &arguments, double timeoutSec
                                            std::chrono::duration<double>(timeoutSeconds));
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+        posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
 
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,17 @@ struct ChildResult
     std::string text(const std::string &key) const;
 };
 
+// Variables the child gets on top of this program's environment; a variable
+// given no value is taken out of it.
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+// This program's environment with `changes` made to it, as NAME=value entries.
+std::vector<std::string> environmentWith(const Environment &changes);
+
 // Starts this program again with `arguments` and waits at most
 // `timeoutSeconds` for it; its standard error stays ours.
-ChildResult runSelf(const std::vector<std::string> &arguments, double timeoutSeconds);
+ChildResult runSelf(const std::vector<std::string> &arguments, double timeoutSeconds,
+                    const Environment &changes = {});
 
 // The runs of one case.
 struct Runs

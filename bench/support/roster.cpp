@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "roster.h"
 
@@ -194,6 +194,18 @@ QString roster(int lines, RosterShape shape)
             const QString original = distinctLine(names, copy * distinct / copies, shape.noteEvery);
             text += copy % 2 == 0 ? original.toUpper() : original.toLower();
         }
+    }
+    return text;
+}
+
+QString repeatsRoster(int lines)
+{
+    const QString names[2] = {QStringLiteral("Anna Li"), QStringLiteral("Ben Wang")};
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += names[i % 2];
     }
     return text;
 }

@@ -1,5 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
 
@@ -32,5 +32,12 @@ inline constexpr int kLongLineLength = 5000;
 // fixed tables, so changing a table changes every roster, and new figures
 // no longer compare with those measured before.
 QString roster(int lines, RosterShape shape = {});
+
+// `lines` lines holding only two names, taking turns. A pass takes one line
+// of each name and leaves the rest as copies of the two it took, so the
+// chain runs lines / 2 passes, each over a source only two lines shorter:
+// whatever a pass costs per line of the source, the chain pays it about
+// lines^2 / 4 times.
+QString repeatsRoster(int lines);
 
 } // namespace bench

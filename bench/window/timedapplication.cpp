@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "timedapplication.h"
 
 #include "measures.h"
 #include "threads/handoffthreads.h"
-
-#include <algorithm>
 
 double msBetween(TimedApplication::Clock::time_point from, TimedApplication::Clock::time_point to)
 {
@@ -21,8 +19,11 @@ bool TimedApplication::notify(QObject *receiver, QEvent *event)
         --m_depth;
         return handled;
     }
-    const bool isPass = event->type() == QEvent::MetaCall
+    const bool isHandOff = event->type() == QEvent::MetaCall
         && qobject_cast<platform::HandOffThreads *>(receiver) != nullptr;
+    const int type = int(event->type());
+    const char *receiverClass = receiver->metaObject()->className();
+    const int countsBefore = shownCounts;
     ++m_depth;
     const Clock::time_point start = Clock::now();
     const double cpuStart = bench::threadCpuMs();
@@ -30,10 +31,18 @@ bool TimedApplication::notify(QObject *receiver, QEvent *event)
     const double ms = msBetween(start, Clock::now());
     const double cpu = bench::threadCpuMs() - cpuStart;
     --m_depth;
-    if (isPass)
-        passes.push_back({start, ms, cpu});
-    else
-        otherLongest = std::max(otherLongest, ms);
-    otherTotal += isPass ? 0 : ms;
+    if (isHandOff) {
+        handOffs.push_back({start, ms, cpu, shownCounts != countsBefore});
+        return handled;
+    }
+    otherTotal += ms;
+    Kind &kind = otherKinds[{type, receiverClass}];
+    ++kind.count;
+    kind.ms += ms;
+    if (ms > otherLongest) {
+        otherLongest = ms;
+        otherLongestType = type;
+        otherLongestReceiver = receiverClass;
+    }
     return handled;
 }

@@ -1,14 +1,29 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
-// SPDX-License-Identifier: MIT
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
 
 #include <string>
 
-// One measurement of Generate in the real window, in the process started
-// for it: "baseline" (the window with no text), "chain" (Generate until the
-// source box is empty), "limit" (the roster set into the target box once and
-// read back), "literal" (the chain line by line through the boxes' own line
-// operations), or "rounds" (memory over ten Generates with both boxes
-// emptied between them). Reports its figures as key=value lines; returns the exit code.
-int runWindowCase(int argc, char **argv, const std::string &name, int lines);
+// One measurement in the process started for it, on a roster of `lines`
+// lines of the kind `roster` names ("mixed" or "repeats"):
+//
+//   baseline   the window with no text
+//   chain      Generate in the window until the source box is empty
+//   peer       the toolkit's own plain text box given the roster in one
+//              write and read back
+//   limit      the window's box given the roster in one write and read back
+//   literal    the chain line by line through the boxes' own line operations
+//   peerchain  the chain run inline on two of the toolkit's plain text boxes
+//              through the line list the window had for them
+//   rounds     memory over ten Generates with both boxes emptied between them
+//
+// Reports its figures as key=value lines; returns the exit code.
+struct WindowCase
+{
+    std::string name;
+    int lines = 0;
+    std::string roster = "mixed";
+};
+
+int runWindowCase(int argc, char **argv, const WindowCase &which);

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Unit1.h"
+#include "threads/handoffthreads.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+class MemoBox;
+class QAbstractButton;
+class QPlainTextEdit;
+class QStatusBar;
+
+// Lets the window finish what showing it or filling a box has queued
+// (layout, painting) before anything is timed.
+void settle();
+
+// The program's main window as it starts, shown, with the controls a run of
+// Generate touches.
+struct Window
+{
+    Window();
+
+    // The toolkit's own plain text box in place of one of the window's boxes,
+    // with its place and font, the window's box hidden under it: the peer
+    // the window's boxes are measured against.
+    QPlainTextEdit &peerOver(MemoBox &box);
+
+    platform::HandOffThreads threads;
+    TForm1 form{threads};
+    MemoBox *source = nullptr;
+    MemoBox *target = nullptr;
+    QStatusBar *status = nullptr;
+    QAbstractButton *generate = nullptr;
+};
+
+// With QT_LINUX_ACCESSIBILITY_ALWAYS_ON set, waits until the toolkit has
+// reached the accessibility bus and switched accessibility on. Reports
+// whether it is on either way.
+void reportAccessibility();
+
+// The roster a case works on: "mixed" (bench::roster) or "repeats" (two
+// names taking turns).
+QString rosterText(const std::string &kind, int lines);
+
+// The lines each box holds, read through the box's own calls, not through
+// the line lists the window uses.
+QStringList boxLines(const MemoBox &box);
+QStringList boxLines(const QPlainTextEdit &box);
+
+struct Setup
+{
+    QString text;
+    long setupPeakKb = 0;
+    long setupRssKb = 0;
+    bool peakReset = false;
+};
+
+// With the roster in place: lets the window settle, hands freed memory back
+// and sets the peak back, so that the figures that follow are the
+// measurement's alone.
+Setup settledSetup(QString text);
+void reportSetup(const Setup &setup);
+QStringList inputLines(const Setup &setup);
+
+// What a chain must have done to the roster, with the order and the number
+// of passes held against the reordering core up to 10^5 lines.
+QStringList checkMoved(const QStringList &input, const QStringList &moved, bool sourceEmpty,
+                       int passes);
+
+// Reports the faults as the check; the exit code.
+int reportCheck(const QStringList &faults);
