@@ -28,6 +28,13 @@ QString editText(const char *text)
     return QCoreApplication::translate("QWidgetTextControl", text);
 }
 
+// Characters, not bytes: every byte but those that continue a character.
+qsizetype charactersIn(QByteArrayView utf8)
+{
+    return std::count_if(utf8.begin(), utf8.end(),
+                         [](char byte) { return (uchar(byte) & 0xC0) != 0x80; });
+}
+
 } // namespace
 
 QByteArray MemoBox::utf8Of(QStringView text)
@@ -84,7 +91,12 @@ MemoBox::MemoBox(QWidget *parent)
     // The platform's redo key as well as Ctrl+Y.
     if (QsciCommand *redo = standardCommands()->find(QsciCommand::Redo))
         redo->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
-    connect(this, &QsciScintilla::textChanged, this, [this] { ++m_revision; });
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (m_programWriting)
+            return;
+        ++m_revision;
+        m_characters = -1;
+    });
     applyFont();
     applyPalette();
 }
@@ -145,13 +157,19 @@ void MemoBox::programWrite(Write write)
     SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_SETUNDOCOLLECTION, long(collecting));
     ++m_revision;
+    m_programWriting = true;
     Q_EMIT textChanged();
+    m_programWriting = false;
 }
 
-int MemoBox::characterOffset(qsizetype position) const
+qsizetype MemoBox::characterCount() const
 {
-    // In characters, as the box's accessible text counts them.
-    return int(SendScintilla(SCI_COUNTCHARACTERS, 0UL, long(position)));
+    // In characters, as the box's accessible text counts them. Counting
+    // walks the whole text, so the count is kept across the program's
+    // writes, which know what they add and take away.
+    if (m_characters < 0)
+        m_characters = SendScintilla(SCI_COUNTCHARACTERS, 0UL, long(length()));
+    return m_characters;
 }
 
 void MemoBox::replaceAll(const QByteArray &utf8)
@@ -162,6 +180,7 @@ void MemoBox::replaceAll(const QByteArray &utf8)
         SendScintilla(SCI_CLEARALL);
         SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
     });
+    m_characters = tell ? charactersIn(utf8) : -1;
     if (tell) {
         QAccessibleTextUpdateEvent replaced(this, 0, before, textOf(utf8));
         QAccessible::updateAccessibility(&replaced);
@@ -171,10 +190,11 @@ void MemoBox::replaceAll(const QByteArray &utf8)
 void MemoBox::appendUtf8(const QByteArray &utf8)
 {
     const bool tell = QAccessible::isActive();
-    const int offset = tell ? characterOffset(length()) : 0;
+    const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
+    m_characters = tell ? offset + charactersIn(utf8) : -1;
     if (tell) {
-        QAccessibleTextInsertEvent inserted(this, offset, textOf(utf8));
+        QAccessibleTextInsertEvent inserted(this, int(offset), textOf(utf8));
         QAccessible::updateAccessibility(&inserted);
     }
 }
@@ -183,16 +203,26 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
 {
     struct Removed
     {
-        int offset;
+        qsizetype offset;
         QString text;
     };
     QList<Removed> removed;
-    if (QAccessible::isActive()) {
-        // From the end, as they go, so that each offset holds when it is told.
-        const QByteArray all = toUtf8();
-        for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
-            removed.append({characterOffset(range->start),
-                            textOf(QByteArrayView(all).sliced(range->start, range->length))});
+    const bool tell = QAccessible::isActive();
+    qsizetype charactersAfter = -1;
+    if (tell) {
+        // One walk through the text for all the offsets.
+        const qsizetype total = characterCount();
+        const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+        qsizetype position = 0, offset = 0, gone = 0;
+        for (const ByteRange &range : ranges) {
+            offset += charactersIn(QByteArrayView(text + position, range.start - position));
+            const QByteArrayView bytes(text + range.start, range.length);
+            removed.append({offset, textOf(bytes)});
+            offset += charactersIn(bytes);
+            gone += charactersIn(bytes);
+            position = range.start + range.length;
+        }
+        charactersAfter = total - gone;
     }
     programWrite([&] {
         // From the end, so the earlier ranges keep their positions.
@@ -200,8 +230,10 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
             SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(range->start),
                           long(range->length));
     });
-    for (const Removed &range : std::as_const(removed)) {
-        QAccessibleTextRemoveEvent event(this, range.offset, range.text);
+    m_characters = charactersAfter;
+    // Told from the end as well, so that each offset holds when it is told.
+    for (auto range = removed.crbegin(); range != removed.crend(); ++range) {
+        QAccessibleTextRemoveEvent event(this, int(range->offset), range->text);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -81,9 +81,12 @@ protected:
 private:
     template<typename Write>
     void programWrite(Write write);
-    int characterOffset(qsizetype position) const;
+    qsizetype characterCount() const;
     void applyPalette();
     void applyFont();
 
     quint64 m_revision = 0;
+    bool m_programWriting = false;
+    // The text's length in characters, when known; see characterCount().
+    mutable qsizetype m_characters = -1;
 };

@@ -101,6 +101,11 @@ private slots:
         QTest::newRow("two of many names taken")
             << many.join(u'\n') + u'\n' << "remove 1 30"
             << QStringList{"removed at 110: 名30\n", "removed at 3: 名1\n"};
+        // The box keeps its count of characters across its writes.
+        QTest::newRow("two of many names taken, then names appended")
+            << many.join(u'\n') + u'\n' << "remove 1 30 append"
+            << QStringList{"removed at 110: 名30\n", "removed at 3: 名1\n",
+                           "inserted at 143: 王五\n赵六\n"};
     }
     void passWritesTellScreenReaders()
     {
@@ -140,14 +145,15 @@ private slots:
                      "accessibility did not come on");
             QSKIP("no screen-reader bridge on this platform; run under the AT-SPI bus");
         }
-        if (write == "append") {
-            list.appendLines({QStringLiteral("王五"), QStringLiteral("赵六")});
-        } else {
+        QStringList words = write.split(u' ');
+        if (words.first() == "remove") {
             QList<qsizetype> positions;
-            for (const QString &word : write.split(u' ').mid(1))
-                positions << word.toInt();
+            for (words.removeFirst(); !words.isEmpty() && words.first() != "append";)
+                positions << words.takeFirst().toInt();
             list.removeLines(positions);
         }
+        if (words.contains("append"))
+            list.appendLines({QStringLiteral("王五"), QStringLiteral("赵六")});
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         QCOMPARE(events, told);
