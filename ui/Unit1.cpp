@@ -146,8 +146,10 @@ void TForm1::Button4Click()
         });
         if (!source || !*source)
             return;
-        reorder::PassPlan plan = reorder::planPass(MemoLineList::linesOf((*source)->utf8));
-        MemoLineList::PreparedWrites writes = MemoLineList::prepareWrites((*source)->utf8, plan);
+        const QStringList lines = (*source)->lines.value_or(MemoLineList::linesOf((*source)->utf8));
+        reorder::PassPlan plan = reorder::planPass(lines);
+        MemoLineList::PreparedWrites writes =
+            MemoLineList::prepareWrites((*source)->utf8, lines, plan);
         ui.runAndWait([form, revision = (*source)->revision, plan = std::move(plan),
                        writes = std::move(writes)]() mutable {
             if (form)
@@ -163,7 +165,9 @@ void TForm1::Button5Click()
 
 TForm1::PassSource TForm1::passSource() const
 {
-    return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision()};
+    if (m_sourceAfterPass.lines && m_sourceAfterPass.revision == ui->Memo1->revision())
+        return m_sourceAfterPass;
+    return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision(), std::nullopt};
 }
 
 void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
@@ -181,6 +185,11 @@ void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
     }
     WindowPassHost host(*this, *ui->StatusBar1);
     reorder::applyPass(std::move(plan), source, target, host);
+    if (source.wrotePreparedSource())
+        m_sourceAfterPass =
+            PassSource{writes.sourceAfter, ui->Memo1->revision(), writes.sourceLinesAfter};
+    else
+        m_sourceAfterPass = {};
 }
 
 void TForm1::openSite(const QString &siteUrl)

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class FileOpenDialog;
 
@@ -50,11 +51,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The source box's text and its revision when a pass copied it.
+    // The source box's text and its revision when a pass copied it, and its
+    // lines when they are known already.
     struct PassSource
     {
         QByteArray utf8;
         quint64 revision = 0;
+        std::optional<QStringList> lines;
     };
 
     void FormCreate();
@@ -66,4 +69,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<FileOpenDialog> OpenDialog1;
     platform::HandOffThreads &m_passThreads;
+    // What the last pass left in the source box, so that the next pass need
+    // neither copy nor split it again while nobody has changed the box.
+    PassSource m_sourceAfterPass;
 };

@@ -61,12 +61,21 @@ QByteArray MemoLineList::textWithout(const QByteArray &utf8, const QList<qsizety
 }
 
 MemoLineList::PreparedWrites MemoLineList::prepareWrites(const QByteArray &sourceText,
+                                                         const QStringList &sourceLines,
                                                          const reorder::PassPlan &plan)
 {
     PreparedWrites writes;
     if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
         writes.removed = plan.takenAt;
         writes.sourceAfter = textWithout(sourceText, plan.takenAt);
+        writes.sourceLinesAfter.reserve(sourceLines.size() - plan.takenAt.size());
+        auto taken = plan.takenAt.cbegin();
+        for (qsizetype i = 0; i < sourceLines.size(); ++i) {
+            if (taken != plan.takenAt.cend() && *taken == i)
+                ++taken;
+            else
+                writes.sourceLinesAfter.append(sourceLines.at(i));
+        }
     }
     writes.appended = plan.taken;
     writes.appendedUtf8 = joinedLines(plan.taken);
@@ -186,8 +195,9 @@ void MemoLineList::removeLines(const QList<qsizetype> &positions)
         return;
     const qsizetype lineCount = m_memo.lines();
     if (!m_prepared.removed.isEmpty() && positions == m_prepared.removed) {
-        m_memo.replaceAll(std::exchange(m_prepared.sourceAfter, {}));
+        m_memo.replaceAll(m_prepared.sourceAfter);
         m_prepared.removed.clear();
+        m_wrotePreparedSource = true;
         return;
     }
     if (rewritesWhole(positions.size(), lineCount)) {

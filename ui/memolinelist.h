@@ -28,14 +28,19 @@ public:
     struct PreparedWrites
     {
         QList<qsizetype> removed;
-        QByteArray sourceAfter; // set when the source is rewritten whole
+        // Set when the source is rewritten whole: its text and lines after.
+        QByteArray sourceAfter;
+        QStringList sourceLinesAfter;
         QStringList appended;
         QByteArray appendedUtf8;
     };
     static PreparedWrites prepareWrites(const QByteArray &sourceText,
+                                        const QStringList &sourceLines,
                                         const reorder::PassPlan &plan);
     // Takes these bytes for the removal or append they were made for.
     void usePrepared(const PreparedWrites &writes);
+    // Whether the box now holds the prepared sourceAfter.
+    bool wrotePreparedSource() const { return m_wrotePreparedSource; }
 
     int count() const override;
     QString line(int index) const override;
@@ -55,4 +60,5 @@ private:
 
     MemoBox &m_memo;
     PreparedWrites m_prepared;
+    bool m_wrotePreparedSource = false;
 };

@@ -189,18 +189,26 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("edit");
-        QTest::newRow("a name typed at the end of the source") << "Memo1"
-                                                               << "type";
-        QTest::newRow("the first name deleted from the source") << "Memo1"
-                                                                << "delete";
-        QTest::newRow("a line typed into the target") << "Memo2"
-                                                      << "type";
+        // 2: between the first pass's copy and its write; 3: after that
+        // write, before the second pass copies the source.
+        QTest::addColumn<int>("handOff");
+        for (int handOff : {2, 3}) {
+            const char *when = handOff == 2 ? "between copy and write" : "between two passes";
+            QTest::addRow("%s: a name typed at the end of the source", when) << "Memo1"
+                                                                             << "type" << handOff;
+            QTest::addRow("%s: the first name deleted from the source", when)
+                << "Memo1"
+                << "delete" << handOff;
+            QTest::addRow("%s: a line typed into the target", when) << "Memo2"
+                                                                    << "type" << handOff;
+        }
     }
     void editsBetweenCopyAndWriteAreKept()
     {
         QFETCH(QString, box);
         QFETCH(QString, edit);
-        m_source->setPlainText(QStringLiteral("p\nq\nr\ns\n"));
+        QFETCH(int, handOff);
+        m_source->setPlainText(QStringLiteral("p\nq\nr\ns\nt\nu\nv\nw\n"));
         m_target->setPlainText(QStringLiteral("old\n"));
         MemoBox *edited = box == "Memo1" ? m_source : m_target;
 
@@ -209,7 +217,7 @@ private slots:
         QStringList sourceAtWrite, targetAtWrite;
         int handOffs = 0;
         EventHook hook(m_threads, QEvent::MetaCall, [&] {
-            if (++handOffs != 2)
+            if (++handOffs != handOff)
                 return;
             edited->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
             if (edit == "type") {
@@ -224,7 +232,7 @@ private slots:
         });
 
         pressGenerate();
-        QTRY_VERIFY_WITH_TIMEOUT(handOffs >= 2 && !chainRunning(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(handOffs >= handOff && !chainRunning(), 20000);
         testsupport::StringLineList expectedSource(sourceAtWrite), expectedTarget(targetAtWrite);
         const testsupport::ChainReport expected =
             testsupport::runChain(expectedSource, expectedTarget);
