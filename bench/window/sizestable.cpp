@@ -127,20 +127,25 @@ int sizesTable(const Options &options)
     }
     detail.print();
 
+    // The marks the boxes are held to against the peer: at 10^6 lines the
+    // one write, the chain, the longest block and the peak; at 10^5 the
+    // longest block.
     std::printf("\nTargets\n");
     for (const Row &row : rows) {
         const std::string n = std::to_string(row.lines);
-        const double chainKb = row.chain.median("peak_kb");
-        const double peerKb = row.peer.median("peak_kb");
-        if (row.lines >= 100'000)
-            bench::printTarget("chain/peer time at " + n,
-                               row.chain.median("chain_ms") / row.peer.median("peer_ms"), 3);
-        bench::printTarget("chain/peer peak at " + n + ", raw", chainKb / peerKb, 2);
-        bench::printTarget("chain/peer peak at " + n + ", baseline off", offBase(chainKb, peerKb),
-                           2);
-        if (row.lines >= 1'000'000)
-            bench::printTarget("longest UI block at " + n + ", ms",
-                               row.chain.median("longest_ui_block_ms"), 999.999);
+        const double peerMs = row.peer.median("peer_ms");
+        const double block = row.chain.median("longest_ui_block_ms") / peerMs;
+        if (row.lines >= 1'000'000) {
+            bench::printTarget("limit/peer time at " + n, row.limit.median("limit_ms") / peerMs,
+                               0.25);
+            bench::printTarget("chain/peer time at " + n, row.chain.median("chain_ms") / peerMs,
+                               0.35);
+            bench::printTarget("longest UI block/peer at " + n, block, 0.10);
+            bench::printTarget("chain/peer peak at " + n,
+                               row.chain.median("peak_kb") / row.peer.median("peak_kb"), 1.0);
+        } else if (row.lines >= 100'000) {
+            bench::printTarget("longest UI block/peer at " + n, block, 0.05);
+        }
     }
     bench::printLoad();
     const bool checksOk = std::all_of(rows.begin(), rows.end(),
