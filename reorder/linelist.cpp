@@ -5,21 +5,24 @@
 
 namespace reorder {
 
-void LineList::removeLines(const QList<qsizetype> &positions)
+QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions)
 {
-    if (positions.isEmpty())
-        return;
-    const QStringList all = lines();
     QStringList kept;
-    kept.reserve(all.size() - positions.size());
+    kept.reserve(lines.size() - positions.size());
     auto next = positions.cbegin();
-    for (qsizetype i = 0; i < all.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         if (next != positions.cend() && *next == i)
             ++next;
         else
-            kept.append(all.at(i));
+            kept.append(lines.at(i));
     }
-    replaceLines(kept);
+    return kept;
+}
+
+void LineList::removeLines(const QList<qsizetype> &positions)
+{
+    if (!positions.isEmpty())
+        replaceLines(linesWithout(lines(), positions));
 }
 
 } // namespace reorder

@@ -37,4 +37,7 @@ public:
     virtual void removeLines(const QList<qsizetype> &positions);
 };
 
+// The lines but those at these positions (ascending).
+QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions);
+
 } // namespace reorder

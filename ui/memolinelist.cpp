@@ -68,14 +68,7 @@ MemoLineList::PreparedWrites MemoLineList::prepareWrites(const QByteArray &sourc
     if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
         writes.removed = plan.takenAt;
         writes.sourceAfter = textWithout(sourceText, plan.takenAt);
-        writes.sourceLinesAfter.reserve(sourceLines.size() - plan.takenAt.size());
-        auto taken = plan.takenAt.cbegin();
-        for (qsizetype i = 0; i < sourceLines.size(); ++i) {
-            if (taken != plan.takenAt.cend() && *taken == i)
-                ++taken;
-            else
-                writes.sourceLinesAfter.append(sourceLines.at(i));
-        }
+        writes.sourceLinesAfter = reorder::linesWithout(sourceLines, plan.takenAt);
     }
     writes.appended = plan.taken;
     writes.appendedUtf8 = joinedLines(plan.taken);

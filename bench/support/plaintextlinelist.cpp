@@ -129,14 +129,6 @@ void PlainTextLineList::removeLines(const QList<qsizetype> &positions)
         return;
     if (!m_readValid)
         lines();
-    QStringList kept;
-    kept.reserve(m_read.size() - positions.size());
-    auto next = positions.cbegin();
-    for (qsizetype i = 0; i < m_read.size(); ++i) {
-        if (next != positions.cend() && *next == i)
-            ++next;
-        else
-            kept.append(m_read.at(i));
-    }
+    const QStringList kept = reorder::linesWithout(m_read, positions);
     replaceLines(kept);
 }
