@@ -146,7 +146,8 @@ void TForm1::Button4Click()
         });
         if (!source || !*source)
             return;
-        const QStringList lines = (*source)->lines.value_or(MemoLineList::linesOf((*source)->utf8));
+        const QStringList lines =
+            (*source)->lines ? *(*source)->lines : MemoLineList::linesOf(*(*source)->utf8);
         reorder::PassPlan plan = reorder::planPass(lines);
         MemoLineList::PreparedWrites writes =
             MemoLineList::prepareWrites((*source)->utf8, lines, plan);
@@ -175,7 +176,8 @@ void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
 {
     MemoLineList source(*ui->Memo1);
     MemoLineList target(*ui->Memo2);
-    if (ui->Memo1->revision() == sourceRevision) {
+    const bool planFits = ui->Memo1->revision() == sourceRevision;
+    if (planFits) {
         source.usePrepared(writes);
         target.usePrepared(writes);
     } else {
@@ -185,11 +187,13 @@ void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
     }
     WindowPassHost host(*this, *ui->StatusBar1);
     reorder::applyPass(std::move(plan), source, target, host);
-    if (source.wrotePreparedSource())
-        m_sourceAfterPass =
-            PassSource{writes.sourceAfter, ui->Memo1->revision(), writes.sourceLinesAfter};
-    else
-        m_sourceAfterPass = {};
+    m_sourceAfterPass = {};
+    if (planFits) {
+        m_sourceAfterPass.revision = ui->Memo1->revision();
+        m_sourceAfterPass.lines = writes.sourceLinesAfter;
+        if (!writes.sourceAfter.isEmpty() || writes.sourceLinesAfter.isEmpty())
+            m_sourceAfterPass.utf8 = writes.sourceAfter;
+    }
 }
 
 void TForm1::openSite(const QString &siteUrl)

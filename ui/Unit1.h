@@ -51,11 +51,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The source box's text and its revision when a pass copied it, and its
-    // lines when they are known already.
+    // The source box's revision when a pass took it, with its lines when
+    // they are known already, and its text when that is at hand.
     struct PassSource
     {
-        QByteArray utf8;
+        std::optional<QByteArray> utf8;
         quint64 revision = 0;
         std::optional<QStringList> lines;
     };

@@ -81,6 +81,9 @@ MemoBox::MemoBox(QWidget *parent)
     SendScintilla(SCI_SETMARGINLEFT, 0, 4L);
     SendScintilla(SCI_SETMARGINRIGHT, 0, 4L);
     setViewportMargins(0, 5, 0, 0);
+    // The component paints every pixel of its view, so nothing beneath it
+    // (the styled group box and pages) needs painting first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The horizontal range follows the longest line laid out so far, as in a
     // plain box, instead of a fixed 2,000 pixels.
     SendScintilla(SCI_SETSCROLLWIDTH, 1L);

@@ -60,15 +60,18 @@ QByteArray MemoLineList::textWithout(const QByteArray &utf8, const QList<qsizety
     return kept;
 }
 
-MemoLineList::PreparedWrites MemoLineList::prepareWrites(const QByteArray &sourceText,
-                                                         const QStringList &sourceLines,
-                                                         const reorder::PassPlan &plan)
+MemoLineList::PreparedWrites MemoLineList::prepareWrites(
+    const std::optional<QByteArray> &sourceText, const QStringList &sourceLines,
+    const reorder::PassPlan &plan)
 {
     PreparedWrites writes;
+    writes.sourceLinesAfter = reorder::linesWithout(sourceLines, plan.takenAt);
     if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
         writes.removed = plan.takenAt;
-        writes.sourceAfter = textWithout(sourceText, plan.takenAt);
-        writes.sourceLinesAfter = reorder::linesWithout(sourceLines, plan.takenAt);
+        // The bytes of the lines that stay as they are, or, without the
+        // source's text at hand, those lines written anew.
+        writes.sourceAfter = sourceText ? textWithout(*sourceText, plan.takenAt)
+                                        : joinedLines(writes.sourceLinesAfter);
     }
     writes.appended = plan.taken;
     writes.appendedUtf8 = joinedLines(plan.taken);
@@ -190,7 +193,6 @@ void MemoLineList::removeLines(const QList<qsizetype> &positions)
     if (!m_prepared.removed.isEmpty() && positions == m_prepared.removed) {
         m_memo.replaceAll(m_prepared.sourceAfter);
         m_prepared.removed.clear();
-        m_wrotePreparedSource = true;
         return;
     }
     if (rewritesWhole(positions.size(), lineCount)) {

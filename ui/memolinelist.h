@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 class MemoBox;
 
 // The lines of a text box. Whatever it writes ends with a line break, as a
@@ -28,19 +30,18 @@ public:
     struct PreparedWrites
     {
         QList<qsizetype> removed;
-        // Set when the source is rewritten whole: its text and lines after.
-        QByteArray sourceAfter;
+        // The source's lines after the pass; and its text, when it is
+        // rewritten whole.
         QStringList sourceLinesAfter;
+        QByteArray sourceAfter;
         QStringList appended;
         QByteArray appendedUtf8;
     };
-    static PreparedWrites prepareWrites(const QByteArray &sourceText,
+    static PreparedWrites prepareWrites(const std::optional<QByteArray> &sourceText,
                                         const QStringList &sourceLines,
                                         const reorder::PassPlan &plan);
     // Takes these bytes for the removal or append they were made for.
     void usePrepared(const PreparedWrites &writes);
-    // Whether the box now holds the prepared sourceAfter.
-    bool wrotePreparedSource() const { return m_wrotePreparedSource; }
 
     int count() const override;
     QString line(int index) const override;
@@ -60,5 +61,4 @@ private:
 
     MemoBox &m_memo;
     PreparedWrites m_prepared;
-    bool m_wrotePreparedSource = false;
 };
