@@ -107,8 +107,9 @@ MemoBox::MemoBox(QWidget *parent)
 QByteArray MemoBox::toUtf8() const
 {
     const qsizetype length = SendScintilla(SCI_GETLENGTH);
-    // The gap-free text in place, NULs and all; the text getters stop at a NUL.
-    const auto *bytes = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    // The gap-free text in place, NULs and all; the text getters stop at a
+    // NUL. A pointer does not fit the plain call's result on 64-bit Windows.
+    const auto *bytes = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return QByteArray(bytes, length);
 }
 
@@ -215,7 +216,8 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
     if (tell) {
         // One walk through the text for all the offsets.
         const qsizetype total = characterCount();
-        const auto *text = reinterpret_cast<const char *>(SendScintilla(SCI_GETCHARACTERPOINTER));
+        const auto *text =
+            static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
         qsizetype position = 0, offset = 0, gone = 0;
         for (const ByteRange &range : ranges) {
             offset += charactersIn(QByteArrayView(text + position, range.start - position));

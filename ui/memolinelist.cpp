@@ -140,10 +140,12 @@ QString MemoLineList::line(int index) const
         return QString();
     const qsizetype start = lineStart(index);
     const qsizetype end = m_memo.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
-    const auto *bytes = reinterpret_cast<const char *>(
-        m_memo.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER,
-                             static_cast<unsigned long>(start), long(end - start)));
-    return MemoBox::textOf(QByteArrayView(bytes, end - start));
+    // A copy of the range: the component's pointers do not fit its plain
+    // call's result on 64-bit Windows. The copy ends with a NUL of its own.
+    QByteArray bytes(end - start + 1, '\0');
+    m_memo.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, long(start), long(end), bytes.data());
+    bytes.chop(1);
+    return MemoBox::textOf(bytes);
 }
 
 void MemoLineList::deleteLine(int index)
