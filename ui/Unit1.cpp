@@ -139,23 +139,30 @@ void TForm1::Button4Click()
     // The pass is worked out on its own thread from a copy of the source, so
     // that the UI thread only copies the text and then writes the result.
     m_passThreads.startWorker([form = QPointer<TForm1>(this)](platform::UiThread &ui) {
-        const auto source = ui.run([form]() -> std::optional<PassSource> {
+        auto source = ui.run([form]() -> std::optional<PassSource> {
             if (!form)
                 return std::nullopt;
             return form->passSource();
         });
         if (!source || !*source)
             return;
-        const QStringList lines =
-            (*source)->lines ? *(*source)->lines : MemoLineList::linesOf(*(*source)->utf8);
-        reorder::PassPlan plan = reorder::planPass(lines);
-        MemoLineList::PreparedWrites writes =
-            MemoLineList::prepareWrites((*source)->utf8, lines, plan);
-        ui.runAndWait([form, revision = (*source)->revision, plan = std::move(plan),
-                       writes = std::move(writes)]() mutable {
-            if (form)
-                form->finishPass(revision, std::move(plan), writes);
-        });
+        const quint64 revision = (*source)->revision;
+        reorder::PassPlan plan;
+        MemoLineList::PreparedWrites writes;
+        {
+            const QStringList lines =
+                (*source)->lines ? *(*source)->lines : MemoLineList::linesOf(*(*source)->utf8);
+            plan = reorder::planPass(lines);
+            writes = MemoLineList::prepareWrites((*source)->utf8, lines, plan);
+            // The copy and the list of all its lines go before the boxes are
+            // written, so that they and the boxes' new text are not held at once.
+            source.reset();
+        }
+        ui.runAndWait(
+            [form, revision, plan = std::move(plan), writes = std::move(writes)]() mutable {
+                if (form)
+                    form->finishPass(revision, std::move(plan), writes);
+            });
     });
 }
 
