@@ -71,7 +71,7 @@ HostLibraryExecutables=lib/qt6/libexec
 TargetSpec=win32-g++
 HostSpec=linux-g++
 EOF
-  # The win32-g++ spec names plain gcc and g++ and checks the compiler
+  # The win32-g++ mkspec names plain gcc and g++ and checks the compiler
   # before the arguments count: the cross tools go in -early.
   local t=x86_64-w64-mingw32
   say "configuring QScintilla in $build"
