@@ -36,9 +36,10 @@ PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost
 {
     PassResult result;
     result.moved = int(plan.taken.size());
-    if (result.moved > 0)
+    if (result.moved > 0) {
         source.removeLines(plan.takenAt);
-    target.appendLines(std::move(plan.taken));
+        target.appendLines(std::move(plan.taken));
+    }
 
     result.targetCount = target.count();
     result.nextPassStarted = result.moved > 0 && plan.sourceCount > result.moved;

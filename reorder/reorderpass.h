@@ -41,8 +41,9 @@ PassPlan planPass(const QStringList &sourceLines, const QLocale &locale = QLocal
 
 // Carries out a plan made from the source as it is now: moves its lines to
 // the target and asks for the next pass while lines remain. A pass that moves
-// nothing ends the chain, so blank lines left in the source do not make it run
-// forever. Every pass reports the target's count after it.
+// nothing changes neither list and ends the chain, so blank lines left in the
+// source do not make it run forever, and a second press of Generate adds no
+// blank line. Every pass reports the target's count after it.
 PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host);
 
 // One whole pass: the plan and its carrying out in one go.

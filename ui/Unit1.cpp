@@ -86,6 +86,11 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    // A name typed into the left box while passes rewrite it would be taken
+    // in pieces, a letter or two a pass: the box takes no typing until the
+    // last pass of every chain has finished.
+    connect(&m_passThreads, &platform::HandOffThreads::idle, this,
+            [this] { ui->Memo1->setReadOnly(false); });
 
     // The tab order is the order in which the form creates its controls:
     // explicit tab stops through the page control's focus proxy come out
@@ -136,6 +141,7 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
+    ui->Memo1->setReadOnly(true);
     // The pass is worked out on its own thread from a copy of the source, so
     // that the UI thread only copies the text and then writes the result.
     m_passThreads.startWorker([form = QPointer<TForm1>(this)](platform::UiThread &ui) {

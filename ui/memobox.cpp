@@ -122,8 +122,10 @@ void MemoBox::setPlainText(const QString &text)
 {
     // A new text, with a new history, as a plain text box takes one.
     const QByteArray utf8 = utf8Of(text);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
+    writeEvenIfReadOnly([&] {
+        SendScintilla(SCI_CLEARALL);
+        SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
+    });
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0L);
 }
@@ -137,11 +139,13 @@ void MemoBox::insertPlainText(const QString &text)
 {
     const QByteArray utf8 = utf8Of(text);
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_REPLACESEL, uintptr_t(0), "");
-    const long position = SendScintilla(SCI_GETCURRENTPOS);
-    SendScintilla(SCI_SETTARGETRANGE, position, position);
-    SendScintilla(SCI_REPLACETARGET, uintptr_t(utf8.size()), utf8.constData());
-    SendScintilla(SCI_GOTOPOS, position + long(utf8.size()));
+    writeEvenIfReadOnly([&] {
+        SendScintilla(SCI_REPLACESEL, uintptr_t(0), "");
+        const long position = SendScintilla(SCI_GETCURRENTPOS);
+        SendScintilla(SCI_SETTARGETRANGE, position, position);
+        SendScintilla(SCI_REPLACETARGET, uintptr_t(utf8.size()), utf8.constData());
+        SendScintilla(SCI_GOTOPOS, position + long(utf8.size()));
+    });
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
@@ -156,7 +160,7 @@ void MemoBox::programWrite(Write write)
     const long events = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
-    write();
+    writeEvenIfReadOnly(write);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_SETUNDOCOLLECTION, long(collecting));
@@ -164,6 +168,32 @@ void MemoBox::programWrite(Write write)
     m_programWriting = true;
     Q_EMIT textChanged();
     m_programWriting = false;
+}
+
+template<typename Write>
+void MemoBox::writeEvenIfReadOnly(Write write)
+{
+    // The component refuses every change, the program's too, while it is
+    // read-only; only the user is to be kept out.
+    const bool readOnly = SendScintilla(SCI_GETREADONLY);
+    if (readOnly)
+        SendScintilla(SCI_SETREADONLY, 0L);
+    write();
+    if (readOnly)
+        SendScintilla(SCI_SETREADONLY, 1L);
+}
+
+void MemoBox::setReadOnly(bool readOnly)
+{
+    if (readOnly == isReadOnly())
+        return;
+    QsciScintilla::setReadOnly(readOnly);
+    applyPalette();
+    QAccessible::State changed;
+    changed.readOnly = true;
+    changed.editable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 qsizetype MemoBox::characterCount() const
@@ -333,7 +363,9 @@ void MemoBox::applyPalette()
     // draws with colours of its own.
     const QPalette &colours = palette();
     setColor(colours.color(QPalette::Text));
-    setPaper(colours.color(QPalette::Base));
+    // A box that takes no typing is grey, as the style draws a disabled
+    // one, but its text stays as dark as ever.
+    setPaper(colours.color(isReadOnly() ? QPalette::Disabled : QPalette::Active, QPalette::Base));
     setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
     setSelectionBackgroundColor(colours.color(QPalette::Highlight));
     setCaretForegroundColor(colours.color(QPalette::Text));

@@ -71,6 +71,11 @@ public:
     // The right-click menu, in the toolkit's own translated words.
     QMenu *createContextMenu();
 
+    // Refuses or takes the user's edits again, and looks it: the paper of a
+    // disabled box, the text as dark as ever. The program's own writes and
+    // setPlainText() go in either way, as in any read-only text box.
+    void setReadOnly(bool readOnly) override;
+
 protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
@@ -81,6 +86,8 @@ protected:
 private:
     template<typename Write>
     void programWrite(Write write);
+    template<typename Write>
+    void writeEvenIfReadOnly(Write write);
     qsizetype characterCount() const;
     void applyPalette();
     void applyFont();

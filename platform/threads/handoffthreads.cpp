@@ -89,6 +89,11 @@ void HandOffThreads::startWorker(std::function<void(UiThread &)> job)
     });
     thread->setParent(this);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    ++m_unfinished;
+    connect(thread, &QThread::finished, this, [this] {
+        if (--m_unfinished == 0)
+            Q_EMIT idle();
+    });
     m_threads.removeAll(nullptr);
     m_threads.append(thread);
     thread->start();
@@ -107,8 +112,12 @@ void HandOffThreads::shutdown()
     m_stopped = true;
     for (;;) {
         m_threads.removeAll(nullptr);
-        if (m_threads.isEmpty())
+        if (m_threads.isEmpty()) {
+            // Their notices of finishing were dropped with the work; no one
+            // waits for idle() after a shutdown.
+            m_unfinished = 0;
             return;
+        }
         // Dropping the queued calls wakes their threads; a thread that had
         // not posted yet is caught on the next round.
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);

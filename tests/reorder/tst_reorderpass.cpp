@@ -112,9 +112,9 @@ private slots:
             << "C"
             << "a\nb\nc" << QStringList{"old1", "old2"}
             << QStringList{"old1", "old2", "a", "c", "b"} << QList<int>{4, 5} << none;
-        QTest::newRow("empty source appends one blank line")
+        QTest::newRow("empty source appends nothing")
             << "C"
-            << "" << QStringList{"old"} << QStringList{"old", ""} << QList<int>{2} << none;
+            << "" << QStringList{"old"} << QStringList{"old"} << QList<int>{1} << none;
         QTest::newRow("single line")
             << "C"
             << "solo" << none << QStringList{"solo"} << QList<int>{1} << none;
@@ -127,15 +127,14 @@ private slots:
             << "   \nb" << none << QStringList{"   ", "b"} << QList<int>{1, 2} << none;
         QTest::newRow("a blank line ends the chain and stays")
             << "C"
-            << "a\n\nb" << none << QStringList{"a", "b", ""} << QList<int>{2, 3} << QStringList{""};
+            << "a\n\nb" << none << QStringList{"a", "b"} << QList<int>{2, 2} << QStringList{""};
         QTest::newRow("two closing breaks leave a blank line")
             << "C"
             << "a\nb\n\n"
-            << none << QStringList{"a", "b", ""} << QList<int>{1, 2, 3} << QStringList{""};
-        QTest::newRow("only blank lines")
-            << "C"
-            << "\n\n"
-            << none << QStringList{""} << QList<int>{1} << QStringList{"", ""};
+            << none << QStringList{"a", "b"} << QList<int>{1, 2, 2} << QStringList{""};
+        QTest::newRow("only blank lines") << "C"
+                                          << "\n\n"
+                                          << none << none << QList<int>{0} << QStringList{"", ""};
         QTest::newRow("Turkish: I and i differ")
             << "tr_TR"
             << "I\nx\ni" << none << QStringList{"I", "i", "x"} << QList<int>{2, 3} << none;

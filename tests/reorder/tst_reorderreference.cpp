@@ -76,10 +76,8 @@ private slots:
             StringLineList source(roster), target;
             testsupport::runChain(source, target);
             QStringList arrived = target.lines() + source.lines();
-            // Passes that take nothing append one blank line each.
+            // Blank lines are never moved; all of them stay in the source.
             QStringList sent = roster;
-            arrived.removeAll(QString());
-            sent.removeAll(QString());
             std::sort(arrived.begin(), arrived.end());
             std::sort(sent.begin(), sent.end());
             QCOMPARE(arrived, sent);

@@ -33,7 +33,9 @@ int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &lo
         // line waits for the next pass.
         source.deleteLine(i);
     }
-    target.append(passList.join(QStringLiteral("\r\n")));
+    // A pass that takes nothing appends nothing: no blank line.
+    if (!passList.isEmpty())
+        target.append(passList.join(QStringLiteral("\r\n")));
     return int(passList.size());
 }
 

@@ -7,12 +7,16 @@
 #include "stringlinelist.h"
 
 #include "memobox.h"
+#include "memolinelist.h"
+#include "reorderpass.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -20,12 +24,6 @@ namespace {
 QStringList linesOf(const MemoBox *memo)
 {
     return testsupport::splitLines(memo->toPlainText());
-}
-
-QStringList sorted(QStringList list)
-{
-    std::sort(list.begin(), list.end());
-    return list;
 }
 
 QStringList bigRoster(int size)
@@ -38,6 +36,14 @@ QStringList bigRoster(int size)
 }
 
 } // namespace
+
+// Stands in for the window when a test runs a pass of its own.
+class NoChain final : public reorder::PassHost
+{
+public:
+    void startNextPass() override { }
+    void showTargetCount(int) override { }
+};
 
 // Runs `hook` just before `watched` receives an event of the given type.
 class EventHook : public QObject
@@ -126,16 +132,16 @@ private slots:
 
         QTest::newRow("duplicates in another case and a blank line")
             << "Anna\r\nBo\r\nANNA\r\n\r\nCy\r\nbo\r\n"
-            << "" << QStringList{"Anna", "Cy", "Bo", "ANNA", "bo", ""}
-            << QStringList{"排序后:2", "排序后:3", "排序后:5", "排序后:6"} << QStringList{""};
+            << "" << QStringList{"Anna", "Cy", "Bo", "ANNA", "bo"}
+            << QStringList{"排序后:2", "排序后:3", "排序后:5"} << QStringList{""};
         QTest::newRow("target already holds lines")
             << "a\nb\nc"
             << "old\n"
             << QStringList{"old", "a", "c", "b"} << QStringList{"排序后:3", "排序后:4"}
             << QStringList{};
-        QTest::newRow("empty source adds one blank line")
+        QTest::newRow("empty source adds nothing")
             << ""
-            << "" << QStringList{""} << QStringList{"排序后:1"} << QStringList{};
+            << "" << QStringList{} << QStringList{"排序后:0"} << QStringList{};
         QTest::newRow("a long line moves whole")
             << QString(5000, u'L') + "\nshort\n" + QString(4097, u'M') << ""
             << QStringList{QString(5000, u'L'), QString(4097, u'M'), "short"}
@@ -183,34 +189,28 @@ private slots:
     }
 
     // A pass copies the source, works out what to take on its own thread,
-    // then writes. An edit that lands in between must not be overwritten:
-    // the pass is then worked out again on the source as it is.
-    void editsBetweenCopyAndWriteAreKept_data()
+    // then writes. A change that lands in between must not be overwritten:
+    // the pass is then worked out again on the source as it is. The user can
+    // change only the target meanwhile; the source changes under another
+    // chain's pass.
+    void changesBetweenCopyAndWriteAreKept_data()
     {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("change");
         // 2: between the first pass's copy and its write; 3: after that
         // write, before the second pass copies the source.
         QTest::addColumn<int>("handOff");
         for (int handOff : {2, 3}) {
             const char *when = handOff == 2 ? "between copy and write" : "between two passes";
-            QTest::addRow("%s: a name typed at the end of the source", when) << "Memo1"
-                                                                             << "type" << handOff;
-            QTest::addRow("%s: the first name deleted from the source", when)
-                << "Memo1"
-                << "delete" << handOff;
-            QTest::addRow("%s: a line typed into the target", when) << "Memo2"
-                                                                    << "type" << handOff;
+            QTest::addRow("%s: a line typed into the target", when) << "type" << handOff;
+            QTest::addRow("%s: another pass takes lines first", when) << "pass" << handOff;
         }
     }
-    void editsBetweenCopyAndWriteAreKept()
+    void changesBetweenCopyAndWriteAreKept()
     {
-        QFETCH(QString, box);
-        QFETCH(QString, edit);
+        QFETCH(QString, change);
         QFETCH(int, handOff);
         m_source->setPlainText(QStringLiteral("p\nq\nr\ns\nt\nu\nv\nw\n"));
         m_target->setPlainText(QStringLiteral("old\n"));
-        MemoBox *edited = box == "Memo1" ? m_source : m_target;
 
         // Every hand-off to the UI thread is a call posted to the pass
         // threads' object: the first pass's copy, then its write.
@@ -219,13 +219,13 @@ private slots:
         EventHook hook(m_threads, QEvent::MetaCall, [&] {
             if (++handOffs != handOff)
                 return;
-            edited->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-            if (edit == "type") {
-                QTest::keyClicks(edited, QStringLiteral("Zed"));
+            if (change == "type") {
+                m_target->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+                QTest::keyClicks(m_target, QStringLiteral("Zed"));
             } else {
-                edited->SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
-                QTest::keyClick(edited, Qt::Key_Delete);
-                QTest::keyClick(edited, Qt::Key_Delete);
+                MemoLineList source(*m_source), target(*m_target);
+                NoChain host;
+                reorder::ReorderPass(source, target, host);
             }
             sourceAtWrite = linesOf(m_source);
             targetAtWrite = linesOf(m_target);
@@ -240,8 +240,107 @@ private slots:
         QCOMPARE(linesOf(m_source), expectedSource.lines());
         QCOMPARE(m_status->currentMessage(),
                  QStringLiteral("排序后:") + QString::number(expected.counts.last()));
-        if (edit == "type" && box == "Memo1")
-            QVERIFY(linesOf(m_target).contains(QStringLiteral("Zed")));
+    }
+
+    // Every pass rewrites the source: a name typed into it meanwhile would
+    // be taken a letter or two at a time. The source takes no typing, and
+    // looks it, until the chain has ended; then it takes typing again.
+    void theSourceTakesNoTypingWhileAChainRuns_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("handOff");
+        for (int handOff : {2, 3}) {
+            const char *when = handOff == 2 ? "between copy and write" : "between two passes";
+            QTest::addRow("%s: typing a name at the end", when) << "type" << handOff;
+            QTest::addRow("%s: deleting the first name", when) << "delete" << handOff;
+            QTest::addRow("%s: pasting a name", when) << "paste" << handOff;
+        }
+    }
+    void theSourceTakesNoTypingWhileAChainRuns()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, handOff);
+        const QStringList roster{"p", "q", "r", "s", "t", "u", "v", "w"};
+        m_source->setPlainText(roster.join(u'\n') + u'\n');
+        m_source->setFocus();
+        const QColor paperBefore = m_source->paper();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Zed"));
+
+        QStringList sourceBefore, sourceAfter;
+        bool readOnly = false;
+        QColor paperDuring;
+        int handOffs = 0;
+        EventHook hook(m_threads, QEvent::MetaCall, [&] {
+            if (++handOffs != handOff)
+                return;
+            readOnly = m_source->isReadOnly();
+            paperDuring = m_source->paper();
+            sourceBefore = linesOf(m_source);
+            m_source->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            if (edit == "type") {
+                QTest::keyClicks(m_source, QStringLiteral("Zed"));
+            } else if (edit == "paste") {
+                QTest::keyClick(m_source, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                m_source->SendScintilla(QsciScintillaBase::SCI_DOCUMENTSTART);
+                QTest::keyClick(m_source, Qt::Key_Delete);
+                QTest::keyClick(m_source, Qt::Key_Delete);
+            }
+            sourceAfter = linesOf(m_source);
+        });
+
+        pressGenerate();
+        QTRY_VERIFY_WITH_TIMEOUT(handOffs >= handOff && !chainRunning(), 20000);
+        QVERIFY(readOnly);
+        QVERIFY2(paperDuring != paperBefore, "the source looks the same while it takes no typing");
+        QCOMPARE(sourceAfter, sourceBefore);
+
+        testsupport::StringLineList expectedSource(roster), expectedTarget;
+        testsupport::runChain(expectedSource, expectedTarget);
+        QCOMPARE(linesOf(m_target), expectedTarget.lines());
+
+        // The last pass has finished: the box takes typing again.
+        QTRY_VERIFY(!m_source->isReadOnly());
+        QCOMPARE(m_source->paper(), paperBefore);
+        QTest::keyClicks(m_source, QStringLiteral("Zed"));
+        QCOMPARE(linesOf(m_source), QStringList{"Zed"});
+    }
+
+    // Users double-click buttons and hold keys down: presses that find the
+    // source empty change nothing, and the status shows the true count.
+    void extraPressesAddNothing_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("a second click after the chain") << "click twice";
+        QTest::newRow("a double-click") << "double-click";
+        QTest::newRow("Space held down") << "hold Space";
+    }
+    void extraPressesAddNothing()
+    {
+        QFETCH(QString, press);
+        auto *generate = m_form->findChild<QPushButton *>("Button4");
+        QSignalSpy clicks(generate, &QPushButton::clicked);
+        if (press == "click twice") {
+            pressGenerate();
+            QTRY_VERIFY(!chainRunning());
+            pressGenerate();
+        } else if (press == "double-click") {
+            // Two clicks in quick succession: the second press comes as a
+            // double-click, which the button takes as a press too.
+            pressGenerate();
+            pressGenerate();
+        } else {
+            // A key held down under X11 repeats as presses and releases.
+            generate->setFocus();
+            for (int i = 0; i < 11; ++i) {
+                QTest::keyPress(generate, Qt::Key_Space);
+                QTest::keyRelease(generate, Qt::Key_Space);
+            }
+        }
+        QTRY_VERIFY(!chainRunning());
+        QCOMPARE(clicks.size(), press == "hold Space" ? 11 : 2);
+        QCOMPARE(linesOf(m_target), QStringList({"张三", "王五", "李四"}));
+        QCOMPARE(m_status->currentMessage(), QStringLiteral("排序后:3"));
     }
 
     void twoChainsAtOnceLoseNothing()
@@ -252,10 +351,12 @@ private slots:
         pressGenerate();
         QTRY_VERIFY_WITH_TIMEOUT(!chainRunning(), 20000);
         QVERIFY(linesOf(m_source).isEmpty());
-        QStringList arrived = linesOf(m_target);
-        // The chain that finds the source already empty adds its blank line.
-        arrived.removeAll(QString());
-        QCOMPARE(sorted(arrived), sorted(roster));
+        // Whichever pass comes first takes the lines; the other chain's
+        // passes find the source as it left it, and the one that finds it
+        // empty adds nothing: the same as one chain.
+        testsupport::StringLineList expectedSource(roster), expectedTarget;
+        testsupport::runChain(expectedSource, expectedTarget);
+        QCOMPARE(linesOf(m_target), expectedTarget.lines());
         QCOMPARE(m_status->currentMessage(),
                  QStringLiteral("排序后:") + QString::number(linesOf(m_target).size()));
     }

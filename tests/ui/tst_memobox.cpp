@@ -4,6 +4,7 @@
 #include "memobox.h"
 #include "memolinelist.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -156,6 +157,47 @@ private Q_SLOTS:
         QVERIFY(box.toPlainText().isEmpty());
         QTest::keySequence(&box, redo);
         QCOMPARE(box.toPlainText(), QStringLiteral("abc"));
+    }
+
+    // While the box takes no typing, screen readers hear that it is read-only
+    // and the paper turns grey; the program still writes, and the user's
+    // edits come back with the box's editing.
+    void readOnlyRefusesTheUserOnly()
+    {
+        MemoBox box;
+        box.setPlainText(QStringLiteral("张三\n"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        const QColor paper = box.paper();
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(accessible);
+        QVERIFY(accessible->state().editable);
+
+        box.setReadOnly(true);
+        QVERIFY(accessible->state().readOnly);
+        QVERIFY(!accessible->state().editable);
+        QVERIFY(box.paper() != paper);
+        QCOMPARE(box.color(), box.palette().color(QPalette::Text));
+        box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QTest::keyClicks(&box, QStringLiteral("Zed"));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(QStringLiteral("Bo"));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box.toPlainText(), QStringLiteral("张三\n"));
+        MemoLineList lines(box);
+        lines.appendLines({QStringLiteral("李四")});
+        QCOMPARE(box.toPlainText(), QStringLiteral("张三\n李四\n"));
+        box.setPlainText(QStringLiteral("王五\n"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("王五\n"));
+        QVERIFY(box.isReadOnly());
+
+        box.setReadOnly(false);
+        QVERIFY(accessible->state().editable);
+        QCOMPARE(box.paper(), paper);
+        box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QTest::keyClicks(&box, QStringLiteral("Zed"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("王五\nZed"));
     }
 
     void contextMenuHasTheStandardEditActions_data()
