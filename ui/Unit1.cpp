@@ -68,6 +68,9 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     , m_passThreads(passThreads)
 {
     ui->setupUi(this);
+    // Every control has its fixed place: a right-to-left language of Qt's
+    // own texts would flip the tabs and the scroll bars and nothing else.
+    setLayoutDirection(Qt::LeftToRight);
     new FrameCentring(*this);
     // Every control takes the window's font. Set on each: under the
     // application's style sheet, controls on the pages do not inherit it.

@@ -11,9 +11,13 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -120,6 +124,38 @@ private Q_SLOTS:
         QCOMPARE(shown.form()->windowTitle(), QStringLiteral("Norvessa1.0"));
         QCOMPARE(shown.form()->findChild<QPushButton *>("Button1")->text(), QStringLiteral("退出"));
         QCOMPARE(shown.form()->findChild<QPushButton *>("Button3")->text(), QStringLiteral("浏览"));
+    }
+
+    // Arabic and Hebrew translations of Qt turn the application right to
+    // left; the window's fixed layout stays left to right, with the tabs in
+    // their order and each box's scroll bar on its right.
+    void rightToLeftLocalesKeepTheWindowsLayout_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Arabic") << "ar_EG";
+        QTest::newRow("Hebrew") << "he_IL";
+    }
+    void rightToLeftLocalesKeepTheWindowsLayout()
+    {
+        QFETCH(QString, locale);
+        m_installed =
+            platform::installQtTranslations(QLocale(locale), platform::qtTranslationFolders());
+        QVERIFY(m_installed);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+
+        ShownForm shown;
+        TForm1 *form = shown.form();
+        auto *tabs = form->findChild<QTabWidget *>("PageControl1");
+        QVERIFY(tabs->tabBar()->tabRect(0).x() < tabs->tabBar()->tabRect(1).x());
+        for (const char *name : {"Memo1", "Memo2"}) {
+            auto *memo = form->findChild<MemoBox *>(QLatin1String(name));
+            const int barLeft = memo->verticalScrollBar()->mapTo(memo, QPoint(0, 0)).x();
+            QVERIFY2(barLeft > memo->viewport()->geometry().right(), name);
+        }
+        QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
+        // Qt's own texts are still translated.
+        std::unique_ptr<QMenu> menu(form->findChild<MemoBox *>("Memo1")->createContextMenu());
+        QVERIFY(menu->actions().first()->text() != QStringLiteral("&Undo"));
     }
 };
 
