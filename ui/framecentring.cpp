@@ -27,11 +27,20 @@ void FrameCentring::centre(QWidget &window)
         nearest = window.screen();
     if (!nearest)
         return;
-    frame.moveCenter(nearest->availableGeometry().center());
+    frame.moveTopLeft(framePosition(frame.size(), nearest->availableGeometry()));
     if (handle)
         handle->setFramePosition(frame.topLeft());
     else
         window.move(frame.topLeft());
+}
+
+QPoint FrameCentring::framePosition(QSize frame, const QRect &workArea)
+{
+    const auto along = [](int start, int room, int length) {
+        return length <= room ? start + (room - length) / 2 : start;
+    };
+    return {along(workArea.x(), workArea.width(), frame.width()),
+            along(workArea.y(), workArea.height(), frame.height())};
 }
 
 bool FrameCentring::eventFilter(QObject *watched, QEvent *event)

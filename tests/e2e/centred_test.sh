@@ -3,14 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real window manager (openbox) that frames the window with a title
 # bar and keeps part of the screen out of the work area, the window's frame,
-# title bar included, is centred in the work area when it first shows.
+# title bar included, is centred in the work area when it first shows. On a
+# screen too small for it, the frame starts at the work area's edge on the
+# side where it does not fit, so its title bar can be grabbed.
 # Openbox is told not to centre new windows itself, so only the program can
 # put the window there. A screenshot of the whole screen is kept as
-# norvessa-centred.png.
-source "$(dirname "$0")/lib.sh" "$@"
+# norvessa-centred-SCREEN.png.
+#   centred_test.sh <program> <artefact folder> [WIDTHxHEIGHT of the screen]
+source "$(dirname "$0")/lib.sh" "$1" "$2"
+screen=${3:-1280x1024}
 command -v openbox >/dev/null || fail "openbox is missing (Debian: openbox)"
 
-e2e_start_x
+e2e_start_x "$screen"
 
 # A private openbox set-up: the stock one with smart placement in the
 # corner rather than the centre, and margins that make the work area
@@ -39,7 +43,8 @@ e2e_wait_until 20 "openbox to publish the work area" workarea_set
 read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA |
   sed -e 's/.*= //' -e 's/,/ /g' | awk '{ print $1, $2, $3, $4 }')
 note "work area ${area_w}x${area_h}+${area_x}+${area_y}"
-[ "$area_w" -lt 1280 ] && [ "$area_h" -lt 1024 ] || fail "the margins did not shrink the work area"
+[ "$area_w" -lt "${screen%x*}" ] && [ "$area_h" -lt "${screen#*x}" ] ||
+  fail "the margins did not shrink the work area"
 
 e2e_start_norvessa
 win=$(e2e_find_window)
@@ -74,14 +79,23 @@ read -r frame_w frame_h frame_x frame_y title <<<"$last"
 note "frame ${frame_w}x${frame_h}+${frame_x}+${frame_y}, title bar $title px"
 ((title > 0)) || fail "openbox drew no title bar: nothing to tell frame and client apart"
 
-# Centres in doubled coordinates, so that odd sizes compare exactly; a
-# difference of one pixel either way is rounding.
-dx=$(((2 * frame_x + frame_w) - (2 * area_x + area_w)))
-dy=$(((2 * frame_y + frame_h) - (2 * area_y + area_h)))
-offset=$(awk -v x="$dx" -v y="$dy" 'BEGIN { printf "%.1f, %.1f px", x / 2, y / 2 }')
-note "frame centre minus work-area centre: $offset"
-((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) || fail "the frame is not centred in the work area (off by $offset)"
+# Along each side: centred when the frame fits (centres compared in doubled
+# coordinates, so that odd sizes compare exactly; a difference of one pixel
+# either way is rounding), else starting at the work area's edge.
+placed_along() { # SIDE FRAME_START FRAME_LENGTH AREA_START AREA_LENGTH
+  local side=$1 start=$2 length=$3 area_start=$4 area_length=$5 off
+  if ((length <= area_length)); then
+    off=$(((2 * start + length) - (2 * area_start + area_length)))
+    note "$side: centre off by $off half-pixels"
+    ((off >= -2 && off <= 2)) || fail "the frame is not centred $side (off by $off half-pixels)"
+  else
+    note "$side: the frame ($length) is larger than the work area ($area_length)"
+    ((start == area_start)) || fail "the frame starts $side at $start, not at the work area's $area_start"
+  fi
+}
+placed_along across "$frame_x" "$frame_w" "$area_x" "$area_w"
+placed_along down "$frame_y" "$frame_h" "$area_y" "$area_h"
 
-import -window root "$ARTEFACTS/norvessa-centred.png"
+import -window root "$ARTEFACTS/norvessa-centred-$screen.png"
 e2e_running "$NORVESSA_PID" || fail "Norvessa ended on its own"
 echo "PASS"

@@ -87,7 +87,9 @@ e2e_wait_until() {
 
 # Starts a private X server on a display it picks itself, with its own
 # cookie, and exports DISPLAY and XAUTHORITY for everything that follows.
+# e2e_start_x [WIDTHxHEIGHT]: the screen is 1280x1024 unless given.
 e2e_start_x() {
+  local screen=${1:-1280x1024}
   export XAUTHORITY=$E2E_WORK/Xauthority
   local cookie
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
@@ -98,7 +100,7 @@ e2e_start_x() {
   : >"$E2E_WORK/display"
   # -noreset: by default the server resets whenever its last client leaves,
   # and a client that connects during the reset is turned away.
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${screen}x24" -nolisten tcp -noreset \
     3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
   E2E_PIDS+=($!)
   e2e_wait_until 20 "Xvfb to report its display" xvfb_said_display "$!"

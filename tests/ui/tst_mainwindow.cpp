@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "controltexts.h"
 #include "fonts/fontsubstitutes.h"
+#include "framecentring.h"
 #include "shownform.h"
 #include "sitesettings.h"
 #include "style/stylemanager.h"
@@ -246,6 +247,38 @@ private slots:
         const QPoint offset = m_form->frameGeometry().center() - area.center();
         QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
                  qPrintable(QString("off by %1,%2").arg(offset.x()).arg(offset.y())));
+    }
+
+    // The frame is centred where it fits; on a screen too small for it, its
+    // title bar still starts inside the work area, clear of any panel.
+    void framePlacedInsideTheWorkArea_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("placed");
+        const QSize window(514, 537); // 506 x 508 with a 25-pixel title bar and borders
+        QTest::newRow("fits: centred") << QRect(0, 0, 1280, 1024) << window << QPoint(383, 243);
+        QTest::newRow("fits under a top panel: centred below it")
+            << QRect(0, 60, 1024, 540) << window << QPoint(255, 61);
+        QTest::newRow("screen to the left of the main one")
+            << QRect(-1280, 0, 1280, 1024) << window << QPoint(-897, 243);
+        QTest::newRow("640x480: too low, so at the top, centred across")
+            << QRect(0, 0, 640, 480) << window << QPoint(63, 0);
+        QTest::newRow("1366x768 at 1.5 times: at the top")
+            << QRect(0, 0, 911, 512) << window << QPoint(198, 0);
+        QTest::newRow("too low under a top panel: just below it")
+            << QRect(70, 30, 570, 340) << window << QPoint(98, 30);
+        QTest::newRow("larger than the screen both ways: top-left")
+            << QRect(0, 0, 400, 300) << window << QPoint(0, 0);
+        QTest::newRow("exactly the work area")
+            << QRect(10, 20, 514, 537) << window << QPoint(10, 20);
+    }
+    void framePlacedInsideTheWorkArea()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, placed);
+        QCOMPARE(FrameCentring::framePosition(frame, workArea), placed);
     }
 
     void scrollBarsAndNoWrapping_data()
