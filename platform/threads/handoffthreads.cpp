@@ -88,12 +88,14 @@ void HandOffThreads::startWorker(std::function<void(UiThread &)> job)
         job(ui);
     });
     thread->setParent(this);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     ++m_unfinished;
-    connect(thread, &QThread::finished, this, [this] {
+    // Heard through the thread's own object, where it comes before the
+    // thread's deletion: calls posted to this object are the hand-offs.
+    connect(thread, &QThread::finished, thread, [this] {
         if (--m_unfinished == 0)
             Q_EMIT idle();
     });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     m_threads.removeAll(nullptr);
     m_threads.append(thread);
     thread->start();
