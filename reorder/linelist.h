@@ -17,9 +17,6 @@ public:
     virtual ~LineList() = default;
 
     virtual int count() const = 0;
-    // Empty at or past the count.
-    virtual QString line(int index) const = 0;
-    virtual void deleteLine(int index) = 0;
     // Adds one line per piece between line breaks; an empty text adds one blank line.
     virtual void append(const QString &text) = 0;
     // The same as appending the lines joined by line breaks (so no lines add

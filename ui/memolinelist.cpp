@@ -134,27 +134,6 @@ int MemoLineList::count() const
     return m_memo.lines() - (endsWithBreak() ? 1 : 0);
 }
 
-QString MemoLineList::line(int index) const
-{
-    if (index < 0 || index >= count())
-        return QString();
-    const qsizetype start = lineStart(index);
-    const qsizetype end = m_memo.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, index);
-    // A copy of the range: the component's pointers do not fit its plain
-    // call's result on 64-bit Windows. The copy ends with a NUL of its own.
-    QByteArray bytes(end - start + 1, '\0');
-    m_memo.SendScintilla(QsciScintillaBase::SCI_GETTEXTRANGE, long(start), long(end), bytes.data());
-    bytes.chop(1);
-    return MemoBox::textOf(bytes);
-}
-
-void MemoLineList::deleteLine(int index)
-{
-    if (index < 0 || index >= count())
-        return;
-    removeLines({index});
-}
-
 void MemoLineList::append(const QString &text)
 {
     appendLines(linesOf(MemoBox::utf8Of(text) + '\n'));

@@ -44,8 +44,6 @@ public:
     void usePrepared(const PreparedWrites &writes);
 
     int count() const override;
-    QString line(int index) const override;
-    void deleteLine(int index) override;
     void append(const QString &text) override;
     void appendLines(QStringList lines) override;
     QStringList lines() const override;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "linelist.h"
+#include "linebylinelist.h"
 
 #include <QMetaObject>
 
@@ -16,7 +16,7 @@ class QPlainTextEdit;
 // user can undo: a write clears the box's history and records nothing in it.
 // A pass costs it what it cost the window then: one read of all lines and
 // one rewrite of those that stay.
-class PlainTextLineList final : public reorder::LineList
+class PlainTextLineList final : public testsupport::LineByLineList
 {
 public:
     explicit PlainTextLineList(QPlainTextEdit &box);

@@ -7,6 +7,7 @@
 #include "literalreference.h"
 #include "measures.h"
 #include "memobox.h"
+#include "memolinebyline.h"
 #include "memolinelist.h"
 #include "timedapplication.h"
 
@@ -19,7 +20,7 @@ int caseLiteral(QString roster)
     window.target->clear();
     Setup setup = settledSetup(std::move(roster));
 
-    MemoLineList source(*window.source);
+    testsupport::MemoLineByLine source(*window.source);
     MemoLineList target(*window.target);
     const TimedApplication::Clock::time_point start = TimedApplication::Clock::now();
     const literal::Chain chain = literal::chain(source, target);

@@ -17,7 +17,7 @@ bool equalLines(const QLocale &locale, const QString &a, const QString &b)
         && reorder::lowerUnderLocale(locale, a) == reorder::lowerUnderLocale(locale, b);
 }
 
-int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &locale)
+int pass(testsupport::LineByLineList &source, reorder::LineList &target, const QLocale &locale)
 {
     QStringList passList;
     const int n = source.count();
@@ -39,7 +39,7 @@ int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &lo
     return int(passList.size());
 }
 
-Chain chain(reorder::LineList &source, reorder::LineList &target, const QLocale &locale)
+Chain chain(testsupport::LineByLineList &source, reorder::LineList &target, const QLocale &locale)
 {
     Chain result;
     bool more = true;

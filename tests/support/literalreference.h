@@ -8,7 +8,7 @@
 // search for equal lines. The tests hold the real pass against it; the
 // window benchmark runs it on the text boxes to show what the real pass saves.
 
-#include "linelist.h"
+#include "linebylinelist.h"
 
 #include <QList>
 #include <QLocale>
@@ -24,9 +24,9 @@ struct Chain
 };
 
 // Returns how many lines the pass moved.
-int pass(reorder::LineList &source, reorder::LineList &target, const QLocale &locale);
+int pass(testsupport::LineByLineList &source, reorder::LineList &target, const QLocale &locale);
 
-Chain chain(reorder::LineList &source, reorder::LineList &target,
+Chain chain(testsupport::LineByLineList &source, reorder::LineList &target,
             const QLocale &locale = QLocale());
 
 } // namespace literal

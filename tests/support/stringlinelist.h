@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "linelist.h"
+#include "linebylinelist.h"
 
 #include <QStringView>
 
@@ -17,7 +17,7 @@ QStringList splitPieces(QStringView text);
 QStringList splitLines(QStringView text);
 
 // A line list held in memory, so that passes can run without any window.
-class StringLineList final : public reorder::LineList
+class StringLineList final : public LineByLineList
 {
 public:
     StringLineList() = default;

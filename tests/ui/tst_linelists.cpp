@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "memolinelist.h"
+#include "memolinebyline.h"
 #include "stringlinelist.h"
 
 #include "memobox.h"
@@ -28,15 +28,15 @@ public:
         } else {
             m_box = std::make_unique<MemoBox>();
             m_box->insertPlainText(text);
-            m_list = std::make_unique<MemoLineList>(*m_box);
+            m_list = std::make_unique<testsupport::MemoLineByLine>(*m_box);
         }
     }
-    reorder::LineList &operator*() { return *m_list; }
-    reorder::LineList *operator->() { return m_list.get(); }
+    testsupport::LineByLineList &operator*() { return *m_list; }
+    testsupport::LineByLineList *operator->() { return m_list.get(); }
 
 private:
     std::unique_ptr<MemoBox> m_box;
-    std::unique_ptr<reorder::LineList> m_list;
+    std::unique_ptr<testsupport::LineByLineList> m_list;
 };
 
 // Adds the column "kind" and lets each row be added once for each kind.

@@ -59,7 +59,6 @@ private Q_SLOTS:
         MemoLineList list(box);
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.lines(), QStringList{kept});
-        QCOMPARE(list.line(0), kept);
 
         // And the same through the writes a pass makes.
         MemoBox target;

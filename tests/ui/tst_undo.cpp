@@ -258,7 +258,7 @@ private Q_SLOTS:
             memo.removeSelectedText();
             list.append("new");
         } else if (write == "delete") {
-            list.deleteLine(0);
+            list.removeLines({0});
         } else if (write == "replace") {
             list.replaceLines({"other"});
         } else if (write == "remove few") {
