@@ -19,15 +19,13 @@ if [ "${1:-}" = --installer ]; then
 fi
 
 scripts/setup-windows.sh
-qt=$(scripts/cross-qt.sh)
-qscintilla=$(scripts/cross-qscintilla.sh)
+# The windows preset takes them from here.
+NORVESSA_CROSS_QT=$(scripts/cross-qt.sh)
+NORVESSA_CROSS_QSCINTILLA=$(scripts/cross-qscintilla.sh)
+export NORVESSA_CROSS_QT NORVESSA_CROSS_QSCINTILLA
 dir=build-windows
 
-scripts/build.sh "$dir" \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DQScintilla_ROOT="$qscintilla" \
-  -DCMAKE_BUILD_TYPE=Release "$@"
+scripts/build.sh windows "$@"
 
 rm -rf "$dir/stage"
 cmake --install "$dir" --prefix "$dir/stage" --strip >/dev/null

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds into the folder given (default: build), passing any
-# further arguments to CMake's configure step.
+# Configures and builds one of the project's CMake presets (CMakePresets.json;
+# default: dev, into build/), passing any further arguments to CMake's
+# configure step.
+#
+#   scripts/build.sh [PRESET] [extra CMake configure arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${1:-build}
+preset=${1:-dev}
 shift || true
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset"

@@ -15,7 +15,7 @@ if [ "${1:-}" = --windows ]; then
   exit 0
 fi
 scripts/setup.sh
-scripts/build.sh build
+scripts/build.sh dev
 (cd build && ctest -R '^e2e_window$' --output-on-failure)
 cp build/test-artefacts/norvessa-window.png docs/screenshot.png
 cp build/test-artefacts/norvessa-about.png docs/screenshot-about.png
