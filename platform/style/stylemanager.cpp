@@ -6,6 +6,8 @@
 #include "style/stylefiles.h"
 #include "style/stylelog.h"
 
+#include "localecase.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStyle>
@@ -75,10 +77,12 @@ bool StyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
     if (!m_styles)
         loadStyles();
 
+    // The user's locale decides letter case (Turkish "I" and "ı"), which
+    // Qt for Windows, built without ICU, leaves to the system.
     const QLocale locale;
-    const QString wanted = locale.toLower(name);
+    const QString wanted = reorder::lowerUnderLocale(locale, name);
     for (const Style &style : *m_styles) {
-        if (locale.toLower(style.name) == wanted) {
+        if (reorder::lowerUnderLocale(locale, style.name) == wanted) {
             applyStyle(style);
             return true;
         }
