@@ -9,6 +9,7 @@
 #include "localecase.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
@@ -24,6 +25,11 @@ void applyStyle(const Style &style)
     QApplication::setPalette(fusion ? style.palette.resolve(fusion->standardPalette())
                                     : style.palette);
     qApp->setStyleSheet(style.styleSheet);
+    // Every control takes the window's font, as the style is drawn for: the
+    // fonts a platform gives kinds of control of its own (Windows: the
+    // status bar's) would take its place. Setting the program's font again
+    // drops them.
+    QApplication::setFont(QApplication::font());
 }
 
 } // namespace
