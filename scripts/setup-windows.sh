@@ -6,9 +6,9 @@
 # model) with zlib, Wine, NSIS for the installer, tools that read Windows
 # resources, Qt's translations that ship with the program, and the C
 # library's locale sources, from which the tests make a Chinese locale for
-# Wine. Building the
-# cross Qt and QScintilla from Debian's source needs nothing beyond these
-# and the host Qt. Packages named as arguments are wanted on top.
+# Wine. Building the cross Qt and QScintilla from Debian's source needs
+# nothing beyond these and the host Qt. Packages named as arguments are
+# wanted on top.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec scripts/setup.sh \
