@@ -197,7 +197,10 @@ private slots:
         });
         pressBrowse();
         QCOMPARE(openedIn, expected);
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+        QCOMPARE(firstDialogFolder(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+#else
         QCOMPARE(firstDialogFolder(), hasDocuments ? documents : home.path());
 #endif
     }
