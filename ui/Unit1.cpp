@@ -14,6 +14,7 @@
 #include "threads/handoffthreads.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -138,8 +139,10 @@ void TForm1::Button2Click()
 void TForm1::Button3Click()
 {
     OpenDialog1->setFilter(QStringLiteral("txt(*.txt)|*.txt"));
+    // Shown as the system writes paths (backslashes on Windows); the dialog
+    // keeps Qt's form of it to offer next time.
     if (OpenDialog1->Execute(this))
-        ui->LabeledEdit1->setText(OpenDialog1->fileName());
+        ui->LabeledEdit1->setText(QDir::toNativeSeparators(OpenDialog1->fileName()));
 }
 
 void TForm1::Button4Click()

@@ -53,11 +53,14 @@ QString QtFileOpenDialog::ask(QWidget *owner, const QStringList &nameFilters,
         dialog.selectNameFilter(nameFilters.first());
     // The last file chosen is offered in its own folder; before any choice
     // the dialog opens on the user's documents rather than wherever the
-    // program happened to be started from.
-    if (!offered.isEmpty())
+    // program happened to be started from. The folder is given on its own:
+    // the system's dialog on Windows takes only the name from the file.
+    if (!offered.isEmpty()) {
+        dialog.setDirectory(QFileInfo(offered).absolutePath());
         dialog.selectFile(offered);
-    else
+    } else {
         dialog.setDirectory(firstDialogFolder());
+    }
     dialog.setWindowModality(Qt::WindowModal);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

@@ -6,7 +6,10 @@
 #include "style/stylefiles.h"
 #include "style/stylelog.h"
 
+#include "localecase.h"
+
 #include <QApplication>
+#include <QFont>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
@@ -22,6 +25,11 @@ void applyStyle(const Style &style)
     QApplication::setPalette(fusion ? style.palette.resolve(fusion->standardPalette())
                                     : style.palette);
     qApp->setStyleSheet(style.styleSheet);
+    // Every control takes the window's font, as the style is drawn for: the
+    // fonts a platform gives kinds of control of its own (Windows: the
+    // status bar's) would take its place. Setting the program's font again
+    // drops them.
+    QApplication::setFont(QApplication::font());
 }
 
 } // namespace
@@ -75,10 +83,12 @@ bool StyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
     if (!m_styles)
         loadStyles();
 
+    // The user's locale decides letter case (Turkish "I" and "ı"), which
+    // Qt for Windows, built without ICU, leaves to the system.
     const QLocale locale;
-    const QString wanted = locale.toLower(name);
+    const QString wanted = reorder::lowerUnderLocale(locale, name);
     for (const Style &style : *m_styles) {
-        if (locale.toLower(style.name) == wanted) {
+        if (reorder::lowerUnderLocale(locale, style.name) == wanted) {
             applyStyle(style);
             return true;
         }

@@ -3,8 +3,8 @@
 
 // Writes where the end-to-end tests click and look, as a shell file of
 // variables in the window's client coordinates: the centre of each button
-// and of the About page's tab, a point in each text box, the text areas of
-// the boxes and of the status bar, where the boxes' rows start, and the
+// and of the About page's tab, a point in each text box and in the path
+// field, the text areas of the boxes and of the status bar, where the boxes' rows start, and the
 // maker's address on the About page. They are read off the window itself,
 // laid out as the program lays it out (its style and font substitutes), so
 // no test keeps a copy of the layout. Fails when a point does not land on
@@ -150,6 +150,9 @@ int main(int argc, char **argv)
         if (widget)
             points.point(button.prefix, widget, widget->rect(), widget);
     }
+
+    if (auto *path = points.control<QWidget>("LabeledEdit1"))
+        points.point("PATH_FIELD", path, path->rect(), path);
 
     auto *source = points.control<MemoBox>("Memo1");
     auto *target = points.control<MemoBox>("Memo2");

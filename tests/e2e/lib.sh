@@ -64,10 +64,11 @@ note() {
 # Where to click and look, in the window's client area: the centres of the
 # buttons and of the About page's tab (EXIT, UPDATE, BROWSE, GENERATE,
 # TEXTTOOLS, ABOUT_TAB as _X and _Y), a point in each box (MEMO1_CLICK,
-# MEMO2_CLICK), the text areas (MEMO1_TEXT, MEMO2_TEXT, STATUS_TEXT as
-# WxH+X+Y; MEMO1_TEXT_X and _Y where a box's text area starts), the rows of
-# text in a box (ROW_TOP, ROW_HEIGHT) and the maker's address on the About
-# page (LABEL1_BOX). The e2e_control_points
+# MEMO2_CLICK) and in the path field (PATH_FIELD), the text areas
+# (MEMO1_TEXT, MEMO2_TEXT, STATUS_TEXT as WxH+X+Y; MEMO1_TEXT_X and _Y where
+# a box's text area starts), the rows of text in a box (ROW_TOP,
+# ROW_HEIGHT) and the maker's address on the About page (LABEL1_BOX). The
+# e2e_control_points
 # test reads them off the window itself before these tests run.
 [ -r "${NORVESSA_CONTROL_POINTS:-}" ] ||
   fail "NORVESSA_CONTROL_POINTS names no readable file (run through CTest, which writes it)"
@@ -146,15 +147,36 @@ e2e_start_norvessa() {
   note "started Norvessa, pid $NORVESSA_PID"
 }
 
+# e2e_search_windows ARGS...: sets E2E_FOUND to the ids of the windows that
+# `xdotool search ARGS` finds, one a line (empty when none matches). A
+# window that goes away while xdotool looks at it (a copy of the program
+# ending, Wine replacing a window) ends xdotool with an X BadWindow error
+# and a partial answer: the search is then made again. Any other error
+# fails the test.
+e2e_search_windows() {
+  local tries=0 error=$E2E_WORK/search.stderr
+  until E2E_FOUND=$(xdotool search "$@" 2>"$error"); do
+    E2E_FOUND=
+    # Nothing matched: xdotool says so by its exit code alone.
+    [ -s "$error" ] || return 0
+    grep -q BadWindow "$error" || fail "xdotool search $*: $(cat "$error")"
+    tries=$((tries + 1))
+    ((tries < 100)) || fail "xdotool search $* met a vanishing window 100 times: $(cat "$error")"
+  done
+  ((tries == 0)) || note "window search made again $tries times: a window went away meanwhile" >&2
+}
+
 # Prints the id of the program's window once it is on screen and drawn, so
 # that clicks reach it and screenshots show it.
 e2e_find_window() {
-  local ids
-  ids=$(timeout 20 xdotool search --sync --onlyvisible --name "$WINDOW_TITLE") ||
-    fail "no window titled Norvessa1.0 appeared within 20s"
-  [ "$(wc -l <<<"$ids")" -eq 1 ] || fail "more than one Norvessa window: $ids"
-  e2e_wait_until 20 "window $ids to be drawn" window_drawn "$ids"
-  echo "$ids"
+  local deadline=$((SECONDS + 20))
+  while e2e_search_windows --onlyvisible --name "$WINDOW_TITLE" && [ -z "$E2E_FOUND" ]; do
+    ((SECONDS < deadline)) || fail "no window titled Norvessa1.0 appeared within 20s"
+    sleep 0.1
+  done
+  [ "$(wc -l <<<"$E2E_FOUND")" -eq 1 ] || fail "more than one Norvessa window: $E2E_FOUND"
+  e2e_wait_until 20 "window $E2E_FOUND to be drawn" window_drawn "$E2E_FOUND"
+  echo "$E2E_FOUND"
 }
 # Fails unless the program with the given pid runs and owns the window.
 e2e_expect_owner() {
@@ -169,7 +191,8 @@ window_drawn() {
 
 # How many windows carry the program's title right now.
 e2e_window_count() {
-  { xdotool search --name "$WINDOW_TITLE" 2>/dev/null || true; } | grep -c . || true
+  e2e_search_windows --name "$WINDOW_TITLE"
+  grep -c . <<<"$E2E_FOUND" || true
 }
 
 # Whether a process this shell started still runs (an unreaped one counts

@@ -63,7 +63,8 @@ note "logged: $(grep -m1 'no lock for' "$first_stderr")"
 e2e_start_norvessa "${without_runtime[@]}"
 second=$NORVESSA_PID
 e2e_wait_until 20 "a second window" two_windows
-for w in $(xdotool search --onlyvisible --name "$WINDOW_TITLE"); do
+e2e_search_windows --onlyvisible --name "$WINDOW_TITLE"
+for w in $E2E_FOUND; do
   pid=$(xdotool getwindowpid "$w")
   [ "$pid" = "$first" ] || [ "$pid" = "$second" ] || fail "window $w belongs to pid $pid"
 done

@@ -212,6 +212,7 @@ private slots:
 
         RecordingErrorBox box;
         StyleManager manager(&box);
+        const QPalette before = QApplication::palette();
         QVERIFY(!manager.TrySetStyle(name, showErrorDialog));
         if (showErrorDialog) {
             QCOMPARE(box.calls.size(), 1);
@@ -221,7 +222,7 @@ private slots:
             QVERIFY(box.calls.isEmpty());
         }
         QVERIFY(qApp->styleSheet().isEmpty());
-        QVERIFY(samePalette(QApplication::palette(), m_startPalette));
+        QVERIFY(samePalette(QApplication::palette(), before));
     }
 
     void failingLeavesTheCurrentStyle()

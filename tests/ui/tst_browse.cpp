@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -102,7 +103,8 @@ private slots:
         for (int i = 0; i < answers.size(); ++i)
             pressBrowse();
 
-        QCOMPARE(pathField()->text(), shown);
+        // Shown as the system writes paths; the dialog is offered Qt's form.
+        QCOMPARE(pathField()->text(), QDir::toNativeSeparators(shown));
         QCOMPARE(seen.offered, offered);
         for (const QStringList &filters : std::as_const(seen.filters))
             QCOMPARE(filters, QStringList{"txt(*.txt)"});
@@ -153,6 +155,17 @@ private slots:
     void theRealDialogStartsInTheDocumentsFolder()
     {
         QFETCH(bool, hasDocuments);
+#ifdef Q_OS_WIN
+        // Windows keeps the documents folder as a known folder of the user's
+        // profile, which no test can take away or move.
+        if (!hasDocuments)
+            QSKIP("Windows always has a documents folder");
+        const QString expected =
+            QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .canonicalFilePath();
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(QDir::current().canonicalPath() != expected);
+#else
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QByteArray oldHome = qgetenv("HOME");
@@ -172,6 +185,7 @@ private slots:
         const QString expected =
             QFileInfo(hasDocuments ? documents : home.path()).canonicalFilePath();
         QVERIFY(QDir::current().canonicalPath() != expected);
+#endif
 
         m_form->setOpenDialog(std::make_unique<QtFileOpenDialog>(false));
         QString openedIn;
@@ -183,7 +197,12 @@ private slots:
         });
         pressBrowse();
         QCOMPARE(openedIn, expected);
+#ifdef Q_OS_WIN
+        QCOMPARE(firstDialogFolder(),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+#else
         QCOMPARE(firstDialogFolder(), hasDocuments ? documents : home.path());
+#endif
     }
 
     void theRealDialog()
@@ -218,14 +237,14 @@ private slots:
 
         answer(chosen);
         QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
-        QCOMPARE(pathField()->text(), chosen);
+        QCOMPARE(pathField()->text(), QDir::toNativeSeparators(chosen));
         QCOMPARE(filtersSeen, QStringList{"txt(*.txt)"});
         QVERIFY(modal);
 
         answer(QString()); // cancel: the last choice is offered, and stays shown
         QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
         QCOMPARE(offeredSeen, chosen);
-        QCOMPARE(pathField()->text(), chosen);
+        QCOMPARE(pathField()->text(), QDir::toNativeSeparators(chosen));
         QVERIFY(!QFile::exists(chosen));
     }
 };

@@ -37,6 +37,10 @@ private:
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("On Windows the pages open through ShellExecuteW, not through Qt's URL handlers "
+              "this test stands in for; wine_e2e_links and wine_e2e_shell_open follow them there");
+#endif
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     }
@@ -51,7 +55,10 @@ private slots:
         m_shown = std::make_unique<ShownForm>();
         m_form = m_shown->form();
     }
-    void cleanup() { m_shown.reset(); }
+    void cleanup()
+    {
+        m_shown.reset();
+    }
 
     void eachPressOpensItsPage_data()
     {
