@@ -218,7 +218,6 @@ e2e_wait_exit() {
   E2E_PIDS=("${keep[@]}")
 }
 
-# e2e_click WINDOW X Y: a real pointer click at X,Y in the window's client area.
 # A fake xdg-open in $OPENER_BIN, to put first on PATH: it writes each
 # address it is given to $OPENED, one a line, and opens nothing.
 e2e_fake_xdg_open() {
@@ -233,10 +232,12 @@ FAKE
   chmod +x "$OPENER_BIN/xdg-open"
 }
 
+# e2e_click WINDOW X Y: a real pointer click at X,Y in the window's client area.
 e2e_click() {
   xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
+# e2e_shot WINDOW IMAGE: a screenshot of the window, as drawn on the screen.
 e2e_shot() {
   import -window "$1" "$2"
 }
