@@ -365,7 +365,8 @@ void MemoBox::applyPalette()
     setColor(colours.color(QPalette::Text));
     // A box that takes no typing is grey, as the style draws a disabled
     // one, but its text stays as dark as ever.
-    setPaper(colours.color(isReadOnly() ? QPalette::Disabled : QPalette::Active, QPalette::Base));
+    setPaper(isReadOnly() ? colours.color(QPalette::Disabled, QPalette::Base)
+                          : colours.color(QPalette::Base));
     setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
     setSelectionBackgroundColor(colours.color(QPalette::Highlight));
     setCaretForegroundColor(colours.color(QPalette::Text));
