@@ -53,6 +53,8 @@ def staged_binaries(stage):
 
 
 class StagedImports(unittest.TestCase):
+    maxDiff = None
+
     def test_no_import_newer_than_the_oldest_windows(self):
         binaries = list(staged_binaries(STAGE))
         self.assertIn(os.path.join(STAGE, "Norvessa.exe"), binaries)
@@ -61,17 +63,15 @@ class StagedImports(unittest.TestCase):
         self.assertEqual(late, {}, "imports that Windows build %d lacks" % MIN_BUILD)
 
     def test_the_late_functions_the_table_was_made_for_are_read(self):
-        # The known late imports of today's Qt, each before the line: seen
-        # here, they show that the reader sees what Windows will resolve.
-        seen = {}
-        for path in staged_binaries(STAGE):
-            for _, function in imported_functions(path):
-                seen.setdefault(function, os.path.relpath(path, STAGE))
+        # The known late imports of today's Qt, each before the line: read
+        # where they are, they show that the reader sees what Windows will
+        # resolve.
         for function, where in (("WaitOnAddress", "Qt6Core.dll"),
                                 ("SystemParametersInfoForDpi", "Qt6Gui.dll"),
                                 ("SetProcessDpiAwarenessContext", os.path.join("platforms", "qwindows.dll"))):
             with self.subTest(function=function):
-                self.assertIn(function, seen)
+                functions = {name for _, name in imported_functions(os.path.join(STAGE, where))}
+                self.assertIn(function, functions)
                 self.assertLessEqual(FIRST_BUILD[function], MIN_BUILD)
 
 

@@ -4,7 +4,8 @@
 # The NSIS installer under Wine, in silent mode (/S) as scripts and
 # administrators run it:
 # - on a Windows older than the oldest Norvessa runs on (Wine set to
-#   Windows 7) it refuses with a non-zero exit code and changes nothing;
+#   Windows 7), or while any copy of Norvessa runs, it refuses with a
+#   non-zero exit code and changes nothing;
 # - on Windows 10 it installs into Program Files with a Start-menu entry and
 #   an Apps & features entry, and the installed program starts and ends;
 # - while that program runs, both the uninstaller and the installer (an
@@ -65,6 +66,18 @@ run_expecting 2 "the installer on Windows 7" wine "$installer" /S
 unchanged "the installer refused on Windows 7"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "Windows 7: an Apps & features entry appeared"
 wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null
+
+# Any running copy counts, here the staged folder's: with no old version to
+# uninstall first, the installer's own check is all that stops it.
+note "Windows 10, a copy of Norvessa running: refused"
+"$NORVESSA" &
+staged_pid=$!
+E2E_PIDS+=("$staged_pid")
+win=$(e2e_find_window)
+run_expecting 2 "the installer while a copy of Norvessa runs" wine "$installer" /S
+unchanged "the installer while a copy of Norvessa runs"
+e2e_click "$win" "$EXIT_X" "$EXIT_Y"
+e2e_wait_exit "$staged_pid" 15
 
 note "Windows 10: installed"
 run_expecting 0 "the installer" wine "$installer" /S
