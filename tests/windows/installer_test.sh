@@ -14,9 +14,13 @@
 # - a custom folder whose name has spaces and Chinese characters, with
 #   parents the install makes, leaves nothing behind when uninstalled.
 #
-#   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND
+# In the wizard (no /S), the boxes that ask to close Norvessa, and the one
+# that offers to uninstall the old version, speak the wizard's language,
+# English or Chinese, and Cancel there changes nothing either.
+#
+#   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 version=$5 rawcommand=$6
+cpack=$3 build=$4 version=$5 rawcommand=$6 dialogtext=$7
 
 installer=$build/Norvessa-$version-win64.exe
 rm -f "$installer"
@@ -33,6 +37,35 @@ raw() { "$NORVESSA" --build-program "$rawcommand" "$1"; }
 # The Windows name of a file on the Linux side, through Wine's Z: drive.
 winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
 prefix=$RUNTIME_DIR/wine
+
+# The wizard picks its language from the user's; Wine takes the user's from
+# the C library's locale, made here from Debian's locale sources.
+export LOCPATH=$E2E_WORK/locale
+mkdir "$LOCPATH"
+localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" || fail "localedef cannot make zh_CN.UTF-8 (Debian: locales)"
+# The languages the wizard is tried in, each as "LANG|word of its boxes".
+languages=('C.UTF-8|English' 'zh_CN.UTF-8|Chinese')
+IDCANCEL=2
+# in_wizard LANG PHRASE BUTTON COMMAND...: starts COMMAND in the wizard's
+# LANG, waits for its one message box, checks that the box holds PHRASE,
+# keeps a screenshot, presses BUTTON and expects exit code 2 (stopped by
+# the script).
+in_wizard() {
+  local lang=$1 phrase=$2 button=$3 pid code=0
+  shift 3
+  LC_ALL=$lang LANG=$lang "$@" &
+  pid=$!
+  E2E_PIDS+=("$pid")
+  box() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
+  e2e_wait_until 30 "a message box from $*" box
+  cat "$E2E_WORK/box.txt"
+  grep -qF "$phrase" "$E2E_WORK/box.txt" || fail "the box of $* under $lang does not say \"$phrase\""
+  import -window root "$ARTEFACTS/wine-installer-box-${lang%%.*}-$((++boxes)).png"
+  box "$button"
+  e2e_wait_exit "$pid" 30
+  [ "$EXIT_CODE" = 2 ] || fail "$* ended with code $EXIT_CODE after its box under $lang, not 2"
+}
+boxes=0
 wine cmd.exe /c exit 0 # makes this test's prefix
 # Everything Windows-side that exists, to compare before and after.
 snapshot() {
@@ -133,6 +166,19 @@ start_installed
 # The uninstaller runs on from a copy of itself in the temp folder and its
 # first process ends at once; _?= keeps it in place, so that its exit code
 # is the uninstall's.
+note "Norvessa running: the wizards ask to close it, in their language"
+for entry in "${languages[@]}"; do
+  lang=${entry%%|*}
+  case ${entry#*|} in
+    English) running='Norvessa is running. Close it, then choose Retry.' ;;
+    Chinese) running='Norvessa 正在运行。请先关闭它' ;;
+  esac
+  in_wizard "$lang" "$running" "$IDCANCEL" wine "$installer"
+  whole "the installer cancelled while Norvessa runs ($lang)"
+  in_wizard "$lang" "$running" "$IDCANCEL" raw "\"$win_program_dir\\Uninstall.exe\" _?=$win_program_dir"
+  whole "the uninstaller cancelled while Norvessa runs ($lang)"
+done
+
 note "Norvessa running: the uninstaller refuses"
 run_expecting 2 "the uninstaller while Norvessa runs" \
   raw "\"$win_program_dir\\Uninstall.exe\" /S _?=$win_program_dir"
@@ -144,8 +190,19 @@ run_expecting 2 "the installer while Norvessa runs" wine "$installer" /S
 whole "the installer while Norvessa runs"
 e2e_running "$installed_pid" || fail "the installer ended the running Norvessa"
 
-note "Norvessa ended: the installer installs again over the old version"
 exit_installed
+note "Norvessa ended: the wizard offers to uninstall the old version, in its language"
+for entry in "${languages[@]}"; do
+  lang=${entry%%|*}
+  case ${entry#*|} in
+    English) installed_box='Norvessa is already installed.' ;;
+    Chinese) installed_box='Norvessa 已经安装。' ;;
+  esac
+  in_wizard "$lang" "$installed_box" "$IDCANCEL" wine "$installer"
+  whole "the installer cancelled at the old version ($lang)"
+done
+
+note "Norvessa ended: the installer installs again over the old version"
 run_expecting 0 "the installer once Norvessa has ended" wine "$installer" /S
 e2e_wait_until 60 "the installer to finish" installed
 whole "the installation made again"
