@@ -7,8 +7,10 @@
 //   dialogtext              prints the title and then the text of the one
 //                           visible dialog box, one line each, in UTF-8, or
 //                           exits with 1 when there is none.
-//   dialogtext BUTTON_ID    does the same, then presses the button with
-//                           that id (IDCANCEL is 2, IDRETRY 4, IDNO 7).
+//   dialogtext BUTTON_ID    does the same, then clicks the button with that
+//                           id (IDOK and a wizard's Next are 1, IDCANCEL 2,
+//                           IDYES 6), or exits with 2 when it is missing or
+//                           disabled.
 
 #include <windows.h>
 
@@ -60,9 +62,12 @@ int wmain(int argc, wchar_t **argv)
     ::EnumChildWindows(dialog, printStatic, 0);
     std::fflush(stdout);
     if (argc > 1) {
-        const int id = std::wcstol(argv[1], nullptr, 10);
-        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+        // A click, as the user's: a disabled button (Next while the files
+        // are copied) takes none, and the caller is told.
+        HWND button = ::GetDlgItem(dialog, std::wcstol(argv[1], nullptr, 10));
+        if (!button || !::IsWindowEnabled(button))
+            return 2;
+        ::PostMessageW(button, BM_CLICK, 0, 0);
     }
     return 0;
 }

@@ -16,7 +16,8 @@
 #
 # In the wizard (no /S), the boxes that ask to close Norvessa, and the one
 # that offers to uninstall the old version, speak the wizard's language,
-# English or Chinese, and Cancel there changes nothing either.
+# English or Chinese, and Cancel there changes nothing either. Through all
+# its pages, the wizard upgrades, and its finish page starts Norvessa.
 #
 #   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
@@ -208,6 +209,38 @@ e2e_wait_until 60 "the installer to finish" installed
 whole "the installation made again"
 start_installed
 exit_installed
+
+# Next (1) through the pages (welcome, licence, folder, Start menu) to the
+# finish page, whose Finish starts Norvessa, as its box is ticked by default.
+note "Norvessa ended: the wizard upgrades, and its finish page starts Norvessa"
+LC_ALL=C.UTF-8 LANG=C.UTF-8 wine "$installer" &
+wizard_pid=$!
+E2E_PIDS+=("$wizard_pid")
+IDYES=6 IDNEXT=1
+wizard() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
+e2e_wait_until 30 "the box about the old version" wizard
+grep -qF 'Norvessa is already installed.' "$E2E_WORK/box.txt" || fail "not the box about the old version: $(cat "$E2E_WORK/box.txt")"
+wizard "$IDYES"
+clicks=0
+until e2e_ended "$wizard_pid"; do
+  if wizard "$IDNEXT"; then
+    cp "$E2E_WORK/box.txt" "$E2E_WORK/page-$((++clicks)).txt"
+    note "Next on: $(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p)"
+  fi
+  ((clicks <= 5)) || fail "the wizard took $clicks clicks of Next and goes on: $(cat "$E2E_WORK/box.txt")"
+  sleep 0.5
+done
+e2e_wait_exit "$wizard_pid" 5
+[ "$EXIT_CODE" = 0 ] || fail "the wizard ended with code $EXIT_CODE"
+[ "$clicks" = 5 ] || fail "the wizard ended after $clicks clicks of Next, not 5 (4 pages and Finish)"
+grep -q 'Completing' "$E2E_WORK/page-5.txt" || fail "the last page was not the finish page: $(cat "$E2E_WORK/page-5.txt")"
+whole "the installation upgraded through the wizard"
+win=$(e2e_find_window)
+finish_pid=$(xdotool getwindowpid "$win")
+tr '\0' ' ' <"/proc/$finish_pid/cmdline" | grep -q 'Program Files\\Norvessa\\.\\Norvessa.exe' ||
+  fail "the copy the finish page started is not the installed one: $(tr '\0' ' ' <"/proc/$finish_pid/cmdline")"
+e2e_click "$win" "$EXIT_X" "$EXIT_Y"
+e2e_wait_until 15 "the copy the finish page started to end" e2e_ended "$finish_pid"
 
 note "Norvessa ended: the uninstaller removes everything"
 run_expecting 0 "the uninstaller" wine "$win_program_dir\\Uninstall.exe" /S
