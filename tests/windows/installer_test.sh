@@ -19,9 +19,13 @@
 # English or Chinese, and Cancel there changes nothing either. Through all
 # its pages, the wizard upgrades, and its finish page starts Norvessa.
 #
-#   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT
+# A file that another program holds open stops the uninstaller with exit
+# code 2, and it keeps itself and the Apps & features entry, so that it can
+# be run again.
+#
+#   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT HOLDFILE
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 version=$5 rawcommand=$6 dialogtext=$7
+cpack=$3 build=$4 version=$5 rawcommand=$6 dialogtext=$7 holdfile=$8
 
 installer=$build/Norvessa-$version-win64.exe
 rm -f "$installer"
@@ -83,6 +87,13 @@ win_program_dir='C:\Program Files\Norvessa'
 menu_dir="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Norvessa"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norvessa'
 maker_key='HKLM\Software\Norvessa developers'
+# Removing the maker's key is the uninstaller's last step. Read from the
+# list of keys above it, so that a failing `reg` does not pass for "gone".
+maker_key_gone() {
+  local keys
+  keys=$(wine reg query 'HKLM\Software' 2>/dev/null) && grep -qi '\\Software\\Microsoft$' <<<"${keys//$'\r'/}" &&
+    ! grep -qi '\\Norvessa developers$' <<<"${keys//$'\r'/}"
+}
 
 # run_expecting CODE WHAT COMMAND...: COMMAND ends with exit code CODE.
 run_expecting() {
@@ -242,18 +253,33 @@ tr '\0' ' ' <"/proc/$finish_pid/cmdline" | grep -q 'Program Files\\Norvessa\\.\\
 e2e_click "$win" "$EXIT_X" "$EXIT_Y"
 e2e_wait_until 15 "the copy the finish page started to end" e2e_ended "$finish_pid"
 
+note "a file held by another program: the uninstaller stops and stays"
+mkfifo "$E2E_WORK/hold.in"
+"$NORVESSA" --build-program "$holdfile" "$win_program_dir\\qt.conf" <"$E2E_WORK/hold.in" >"$E2E_WORK/hold.out" &
+holder_pid=$!
+E2E_PIDS+=("$holder_pid")
+exec 7>"$E2E_WORK/hold.in"
+e2e_wait_until 30 "holdfile to open qt.conf" grep -q held "$E2E_WORK/hold.out"
+run_expecting 2 "the uninstaller while qt.conf is held" \
+  raw "\"$win_program_dir\\Uninstall.exe\" /S _?=$win_program_dir"
+[ -f "$program_dir/qt.conf" ] || fail "the held qt.conf is gone"
+[ -f "$program_dir/Uninstall.exe" ] || fail "the uninstaller removed itself with qt.conf left behind"
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Apps & features entry went with qt.conf left behind"
+exec 7>&-
+e2e_wait_exit "$holder_pid" 15
+
 note "Norvessa ended: the uninstaller removes everything"
 run_expecting 0 "the uninstaller" wine "$win_program_dir\\Uninstall.exe" /S
 uninstalled() { [ ! -e "$program_dir" ] && [ ! -e "$menu_dir" ]; }
 e2e_wait_until 60 "the uninstaller to finish" uninstalled
+e2e_wait_until 60 "the uninstaller to finish" maker_key_gone
 unchanged "uninstalled"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the Apps & features entry is still there"
 wine reg query "$maker_key" >/dev/null 2>&1 && fail "the installer's registry key is still there"
 
-# Removing the maker's key is the uninstaller's last step.
-maker_key_gone() { ! wine reg query "$maker_key" >/dev/null 2>&1; }
-uninstall() { # WINDOWS_FOLDER: uninstalls from there, and waits for the end
+uninstall() { # WINDOWS_FOLDER LINUX_FOLDER: uninstalls from there, and waits for the end
   run_expecting 0 "the uninstaller in $1" wine "$1\\Uninstall.exe" /S
+  e2e_wait_until 60 "the uninstaller in $1 to remove it" test ! -e "$2"
   e2e_wait_until 60 "the uninstaller in $1 to finish" maker_key_gone
 }
 install_into() { # WINDOWS_FOLDER
@@ -274,7 +300,7 @@ install_into "$custom"
 [ -e "$program_dir" ] && fail "the old installation's folder stayed: $(find "$program_dir")"
 
 note "uninstalled from there"
-uninstall "$custom"
+uninstall "$custom" "$custom_top/新 文件夹/Norvessa 程序"
 unchanged "uninstalled from $custom"
 
 note "an upgrade from there into a folder that was there before"
@@ -282,6 +308,6 @@ install_into "$custom"
 install_into 'C:\Tools\Norvessa'
 [ -f "$prefix/drive_c/Tools/Norvessa/Norvessa.exe" ] || fail "nothing installed in C:\\Tools\\Norvessa"
 [ -e "$custom_top" ] && fail "the old installation's folders stayed: $(find "$custom_top")"
-uninstall 'C:\Tools\Norvessa'
+uninstall 'C:\Tools\Norvessa' "$prefix/drive_c/Tools/Norvessa"
 unchanged "uninstalled from C:\\Tools\\Norvessa"
 echo "PASS"
