@@ -223,14 +223,20 @@ exit_installed
 
 # Next (1) through the pages (welcome, licence, folder, Start menu) to the
 # finish page, whose Finish starts Norvessa, as its box is ticked by default.
-note "Norvessa ended: the wizard upgrades, and its finish page starts Norvessa"
+# Started while Norvessa runs, the wizard goes on with Retry once it has
+# ended.
+note "the wizard waits for Norvessa to end, upgrades, and its finish page starts Norvessa"
+start_installed
 LC_ALL=C.UTF-8 LANG=C.UTF-8 wine "$installer" &
 wizard_pid=$!
 E2E_PIDS+=("$wizard_pid")
-IDYES=6 IDNEXT=1
+IDYES=6 IDNEXT=1 IDRETRY=4
 wizard() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
-e2e_wait_until 30 "the box about the old version" wizard
-grep -qF 'Norvessa is already installed.' "$E2E_WORK/box.txt" || fail "not the box about the old version: $(cat "$E2E_WORK/box.txt")"
+box_says() { wizard && grep -qF "$1" "$E2E_WORK/box.txt"; }
+e2e_wait_until 30 "the box asking to close Norvessa" box_says 'Norvessa is running.'
+exit_installed
+wizard "$IDRETRY"
+e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
 wizard "$IDYES"
 clicks=0
 until e2e_ended "$wizard_pid"; do
