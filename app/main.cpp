@@ -15,8 +15,9 @@
 namespace {
 
 // Names both the single-instance mutex and the application object, so that
-// every copy of the program asks for the same mutex.
-constexpr QStringView kApplicationName = u"xxxxx";
+// every copy of the program asks for the same mutex (and the Windows
+// installer finds it).
+constexpr QStringView kApplicationName = u"" NORVESSA_INSTANCE_NAME;
 
 } // namespace
 

@@ -77,8 +77,12 @@ install(CODE "
     endif()
   endforeach()")
 
-# The installer: Norvessa-1.0.0-win64.exe.
-set(CPACK_GENERATOR NSIS)
+# CPack writes the values below as they are, quotes and backslashes of the
+# NSIS lines included.
+set(CPACK_VERBATIM_VARIABLES ON)
+# The installer, Norvessa-1.0.0-win64.exe, and the same folder as a portable
+# zip, Norvessa-1.0.0-win64.zip, that runs wherever it is unpacked.
+set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Norvessa)
 set(CPACK_PACKAGE_FILE_NAME "Norvessa-${CPACK_PACKAGE_VERSION}-win64")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Norvessa)
@@ -86,9 +90,18 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Norvessa)
 set(CPACK_STRIP_FILES ON)
 # The folder as staged, straight into the installation folder.
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
+# CMake's own NSIS template with the checks that come before anything is
+# changed (packaging/windows/NSIS.template.in says why a template of its
+# own); CPack finds it on the module path.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 # A 64-bit installer for a 64-bit program: Program Files, not Program Files
-# (x86), and the registry's own view, not the 32-bit one.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# (x86), and the registry's own view, not the 32-bit one. The checks read
+# the program's facts from the build.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+  !addincludedir \"${CMAKE_CURRENT_SOURCE_DIR}/windows\"
+  !define NORVESSA_INSTANCE_MUTEX \"${NORVESSA_INSTANCE_NAME}\"
+  !define NORVESSA_MIN_WINDOWS_BUILD ${NORVESSA_MIN_WINDOWS_BUILD}
+  !define NORVESSA_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A Start-menu entry "Norvessa" for Norvessa.exe, with the program's icon.
 set(CPACK_PACKAGE_EXECUTABLES Norvessa Norvessa)
@@ -103,9 +116,10 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME Norvessa.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT "${CPACK_PACKAGE_HOMEPAGE_URL}")
 set(CPACK_NSIS_HELP_LINK "${CPACK_PACKAGE_HOMEPAGE_URL}")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The finish page offers to start the program.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN Norvessa.exe)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# The installer keeps its folder under the maker's key; the uninstaller of
-# CPack removes the product's key but leaves the maker's, empty.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
-  "DeleteRegKey SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}\\\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}'
-  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
+# Parents of a custom installation folder that the install made go with it
+# (norvessa.nsh).
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call RecordFoldersMade")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.ReadFoldersMade")

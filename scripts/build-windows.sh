@@ -6,7 +6,9 @@
 # scripts/cross-qscintilla.sh), cross-builds Norvessa.exe and the test
 # programs into build-windows/, and stages the folder that runs on a clean
 # Windows in build-windows/stage/. With --installer it also packs that
-# folder into the NSIS installer build-windows/Norvessa-1.0.0-win64.exe.
+# folder into the NSIS installer build-windows/Norvessa-1.0.0-win64.exe and
+# the portable build-windows/Norvessa-1.0.0-win64.zip (CPack's generators
+# for Windows, packaging/windows.cmake; the version is the project's).
 #
 #   scripts/build-windows.sh [--installer] [extra CMake configure arguments]
 set -euo pipefail
@@ -32,6 +34,7 @@ cmake --install "$dir" --prefix "$dir/stage" --strip >/dev/null
 echo "Staged: $dir/stage ($(du -sh "$dir/stage" | cut -f1))"
 
 if [ "$installer" = yes ]; then
-  (cd "$dir" && cpack -G NSIS >/dev/null)
+  (cd "$dir" && cpack >/dev/null)
   echo "Installer: $(ls "$dir"/Norvessa-*-win64.exe)"
+  echo "Portable zip: $(ls "$dir"/Norvessa-*-win64.zip)"
 fi

@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The NSIS installer under Wine: a silent install (/S) into Program Files
-# with a Start-menu entry and an Apps & features entry, the installed program
-# started from there and ended with Exit, then a silent uninstall that leaves
-# nothing behind.
+# The NSIS installer under Wine, in silent mode (/S) as scripts and
+# administrators run it:
+# - on a Windows older than the oldest Norvessa runs on (Wine set to
+#   Windows 7), or while any copy of Norvessa runs, it refuses with a
+#   non-zero exit code and changes nothing;
+# - on Windows 10 it installs into Program Files with a Start-menu entry and
+#   an Apps & features entry, and the installed program starts and ends;
+# - while that program runs, both the uninstaller and the installer (an
+#   upgrade, which would run the old uninstaller first) refuse and leave the
+#   installation whole; once it has ended, both work;
+# - a custom folder whose name has spaces and Chinese characters, with
+#   parents the install makes, leaves nothing behind when uninstalled.
 #
-#   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION
+# In the wizard (no /S), the boxes that ask to close Norvessa, and the one
+# that offers to uninstall the old version, speak the wizard's language,
+# English or Chinese, and Cancel there changes nothing either. Through all
+# its pages, the wizard upgrades, and its finish page starts Norvessa.
+#
+# A file that another program holds open stops the uninstaller with exit
+# code 2, and it keeps itself and the Apps & features entry, so that it can
+# be run again.
+#
+#   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT HOLDFILE
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 version=$5
+cpack=$3 build=$4 version=$5 rawcommand=$6 dialogtext=$7 holdfile=$8
 
 installer=$build/Norvessa-$version-win64.exe
 rm -f "$installer"
@@ -19,19 +36,96 @@ note "installer: $installer ($(du -h "$installer" | cut -f1))"
 e2e_start_x
 export XDG_RUNTIME_DIR=$RUNTIME_DIR
 wine() { "$NORVESSA" --wine "$@"; }
+# raw COMMAND_LINE: runs it as Windows gets it, for /D= and _?=, which take
+# the rest of the line without quotes.
+raw() { "$NORVESSA" --build-program "$rawcommand" "$1"; }
+# The Windows name of a file on the Linux side, through Wine's Z: drive.
+winepath_of() { printf 'Z:%s' "${1//\//\\}"; }
 prefix=$RUNTIME_DIR/wine
+
+# The wizard picks its language from the user's; Wine takes the user's from
+# the C library's locale, made here from Debian's locale sources.
+export LOCPATH=$E2E_WORK/locale
+mkdir "$LOCPATH"
+localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" || fail "localedef cannot make zh_CN.UTF-8 (Debian: locales)"
+# The languages the wizard is tried in, each as "LANG|word of its boxes".
+languages=('C.UTF-8|English' 'zh_CN.UTF-8|Chinese')
+IDCANCEL=2
+# in_wizard LANG PHRASE BUTTON COMMAND...: starts COMMAND in the wizard's
+# LANG, waits for its one message box, checks that the box holds PHRASE,
+# keeps a screenshot, presses BUTTON and expects exit code 2 (stopped by
+# the script).
+in_wizard() {
+  local lang=$1 phrase=$2 button=$3 pid code=0
+  shift 3
+  LC_ALL=$lang LANG=$lang "$@" &
+  pid=$!
+  E2E_PIDS+=("$pid")
+  box() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
+  e2e_wait_until 30 "a message box from $*" box
+  cat "$E2E_WORK/box.txt"
+  grep -qF "$phrase" "$E2E_WORK/box.txt" || fail "the box of $* under $lang does not say \"$phrase\""
+  import -window root "$ARTEFACTS/wine-installer-box-${lang%%.*}-$((++boxes)).png"
+  box "$button"
+  e2e_wait_exit "$pid" 30
+  [ "$EXIT_CODE" = 2 ] || fail "$* ended with code $EXIT_CODE after its box under $lang, not 2"
+}
+boxes=0
 wine cmd.exe /c exit 0 # makes this test's prefix
-# Everything Windows-side that exists before, to compare after.
+# Everything Windows-side that exists, to compare before and after.
 snapshot() {
   (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path '*/Temp' -prune -o -print | sort)
 }
 snapshot >"$E2E_WORK/before.txt"
+unchanged() { # WHAT: the Windows side is as it was before anything ran
+  snapshot >"$E2E_WORK/after.txt"
+  diff "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" || fail "$1: files left behind or changed (above)"
+}
 
 program_dir="$prefix/drive_c/Program Files/Norvessa"
+win_program_dir='C:\Program Files\Norvessa'
 menu_dir="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Norvessa"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Norvessa'
+maker_key='HKLM\Software\Norvessa developers'
+# Removing the maker's key is the uninstaller's last step. Read from the
+# list of keys above it, so that a failing `reg` does not pass for "gone".
+maker_key_gone() {
+  local keys
+  keys=$(wine reg query 'HKLM\Software' 2>/dev/null) && grep -qi '\\Software\\Microsoft$' <<<"${keys//$'\r'/}" &&
+    ! grep -qi '\\Norvessa developers$' <<<"${keys//$'\r'/}"
+}
 
-wine "$installer" /S || fail "the installer ended with code $?"
+# run_expecting CODE WHAT COMMAND...: COMMAND ends with exit code CODE.
+run_expecting() {
+  local expected=$1 what=$2 code=0
+  shift 2
+  "$@" || code=$?
+  [ "$code" = "$expected" ] || fail "$what ended with code $code, not $expected"
+}
+
+# The installer's refusals come first thing, so a refused run must leave
+# even an empty prefix untouched.
+note "Windows 7: refused"
+wine reg add 'HKCU\Software\Wine' /v Version /d win7 /f >/dev/null
+run_expecting 2 "the installer on Windows 7" wine "$installer" /S
+unchanged "the installer refused on Windows 7"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "Windows 7: an Apps & features entry appeared"
+wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null
+
+# Any running copy counts, here the staged folder's: with no old version to
+# uninstall first, the installer's own check is all that stops it.
+note "Windows 10, a copy of Norvessa running: refused"
+"$NORVESSA" &
+staged_pid=$!
+E2E_PIDS+=("$staged_pid")
+win=$(e2e_find_window)
+run_expecting 2 "the installer while a copy of Norvessa runs" wine "$installer" /S
+unchanged "the installer while a copy of Norvessa runs"
+e2e_click "$win" "$EXIT_X" "$EXIT_Y"
+e2e_wait_exit "$staged_pid" 15
+
+note "Windows 10: installed"
+run_expecting 0 "the installer" wine "$installer" /S
 installed() { [ -f "$program_dir/Norvessa.exe" ] && [ -f "$program_dir/Uninstall.exe" ]; }
 e2e_wait_until 60 "the installer to finish" installed
 for file in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll \
@@ -51,24 +145,175 @@ value() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print
 [ "$(value URLInfoAbout)" = 'http://www.norvessa.example/' ] || fail "maker's address: $(value URLInfoAbout)"
 [[ "$(value DisplayIcon)" == *'\Norvessa.exe' ]] || fail "Apps & features icon: $(value DisplayIcon)"
 
-# The installed copy, from Program Files, shows its window and ends with Exit.
-"$NORVESSA" --wine 'C:\Program Files\Norvessa\Norvessa.exe' &
-installed_pid=$!
-E2E_PIDS+=("$installed_pid")
-win=$(e2e_find_window)
-[ "$(xdotool getwindowpid "$win")" = "$installed_pid" ] || fail "the window is not the installed copy's"
-tr '\0' ' ' <"/proc/$installed_pid/cmdline" | grep -q 'Program Files\\Norvessa\\Norvessa.exe' ||
-  fail "the running copy is not the installed one"
-e2e_click "$win" "$EXIT_X" "$EXIT_Y"
-e2e_wait_exit "$installed_pid" 15
-[ "$EXIT_CODE" = 0 ] || fail "the installed copy ended with code $EXIT_CODE"
+# The installation as a whole: every file with its contents, the Start-menu
+# folder and the Apps & features entry.
+installation() {
+  (cd "$program_dir" && find . -type f -print0 | sort -z | xargs -0 md5sum)
+  ls "$menu_dir"
+  wine reg query "$uninstall_key" | tr -d '\r'
+}
+installation >"$E2E_WORK/installed.txt"
+whole() { # WHAT: the installation is as it was installed
+  installation >"$E2E_WORK/now.txt" 2>&1 || true
+  diff "$E2E_WORK/installed.txt" "$E2E_WORK/now.txt" || fail "$1: the installation changed (above)"
+}
 
-# The uninstaller runs on from a copy of itself in the temp folder.
-wine 'C:\Program Files\Norvessa\Uninstall.exe' /S || fail "the uninstaller ended with code $?"
+# The installed copy, from Program Files, shows its window.
+start_installed() {
+  "$NORVESSA" --wine "$win_program_dir\\Norvessa.exe" &
+  installed_pid=$!
+  E2E_PIDS+=("$installed_pid")
+  win=$(e2e_find_window)
+  [ "$(xdotool getwindowpid "$win")" = "$installed_pid" ] || fail "the window is not the installed copy's"
+  tr '\0' ' ' <"/proc/$installed_pid/cmdline" | grep -q 'Program Files\\Norvessa\\Norvessa.exe' ||
+    fail "the running copy is not the installed one"
+}
+exit_installed() {
+  e2e_click "$win" "$EXIT_X" "$EXIT_Y"
+  e2e_wait_exit "$installed_pid" 15
+  [ "$EXIT_CODE" = 0 ] || fail "the installed copy ended with code $EXIT_CODE"
+}
+start_installed
+
+# The uninstaller runs on from a copy of itself in the temp folder and its
+# first process ends at once; _?= keeps it in place, so that its exit code
+# is the uninstall's.
+note "Norvessa running: the wizards ask to close it, in their language"
+for entry in "${languages[@]}"; do
+  lang=${entry%%|*}
+  case ${entry#*|} in
+    English) running='Norvessa is running. Close it, then choose Retry.' ;;
+    Chinese) running='Norvessa 正在运行。请先关闭它' ;;
+  esac
+  in_wizard "$lang" "$running" "$IDCANCEL" wine "$installer"
+  whole "the installer cancelled while Norvessa runs ($lang)"
+  in_wizard "$lang" "$running" "$IDCANCEL" raw "\"$win_program_dir\\Uninstall.exe\" _?=$win_program_dir"
+  whole "the uninstaller cancelled while Norvessa runs ($lang)"
+done
+
+note "Norvessa running: the uninstaller refuses"
+run_expecting 2 "the uninstaller while Norvessa runs" \
+  raw "\"$win_program_dir\\Uninstall.exe\" /S _?=$win_program_dir"
+whole "the uninstaller while Norvessa runs"
+e2e_running "$installed_pid" || fail "the uninstaller ended the running Norvessa"
+
+note "Norvessa running: the installer refuses"
+run_expecting 2 "the installer while Norvessa runs" wine "$installer" /S
+whole "the installer while Norvessa runs"
+e2e_running "$installed_pid" || fail "the installer ended the running Norvessa"
+
+exit_installed
+note "Norvessa ended: the wizard offers to uninstall the old version, in its language"
+for entry in "${languages[@]}"; do
+  lang=${entry%%|*}
+  case ${entry#*|} in
+    English) installed_box='Norvessa is already installed.' ;;
+    Chinese) installed_box='Norvessa 已经安装。' ;;
+  esac
+  in_wizard "$lang" "$installed_box" "$IDCANCEL" wine "$installer"
+  whole "the installer cancelled at the old version ($lang)"
+done
+
+note "Norvessa ended: the installer installs again over the old version"
+run_expecting 0 "the installer once Norvessa has ended" wine "$installer" /S
+e2e_wait_until 60 "the installer to finish" installed
+whole "the installation made again"
+start_installed
+exit_installed
+
+# Next (1) through the pages (welcome, licence, folder, Start menu) to the
+# finish page, whose Finish starts Norvessa, as its box is ticked by default.
+# Started while Norvessa runs, the wizard goes on with Retry once it has
+# ended.
+note "the wizard waits for Norvessa to end, upgrades, and its finish page starts Norvessa"
+start_installed
+LC_ALL=C.UTF-8 LANG=C.UTF-8 wine "$installer" &
+wizard_pid=$!
+E2E_PIDS+=("$wizard_pid")
+IDYES=6 IDNEXT=1 IDRETRY=4
+wizard() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
+box_says() { wizard && grep -qF "$1" "$E2E_WORK/box.txt"; }
+e2e_wait_until 30 "the box asking to close Norvessa" box_says 'Norvessa is running.'
+exit_installed
+wizard "$IDRETRY"
+e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
+wizard "$IDYES"
+clicks=0
+until e2e_ended "$wizard_pid"; do
+  if wizard "$IDNEXT"; then
+    cp "$E2E_WORK/box.txt" "$E2E_WORK/page-$((++clicks)).txt"
+    note "Next on: $(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p)"
+  fi
+  ((clicks <= 5)) || fail "the wizard took $clicks clicks of Next and goes on: $(cat "$E2E_WORK/box.txt")"
+  sleep 0.5
+done
+e2e_wait_exit "$wizard_pid" 5
+[ "$EXIT_CODE" = 0 ] || fail "the wizard ended with code $EXIT_CODE"
+[ "$clicks" = 5 ] || fail "the wizard ended after $clicks clicks of Next, not 5 (4 pages and Finish)"
+grep -q 'Completing' "$E2E_WORK/page-5.txt" || fail "the last page was not the finish page: $(cat "$E2E_WORK/page-5.txt")"
+whole "the installation upgraded through the wizard"
+win=$(e2e_find_window)
+finish_pid=$(xdotool getwindowpid "$win")
+tr '\0' ' ' <"/proc/$finish_pid/cmdline" | grep -q 'Program Files\\Norvessa\\.\\Norvessa.exe' ||
+  fail "the copy the finish page started is not the installed one: $(tr '\0' ' ' <"/proc/$finish_pid/cmdline")"
+e2e_click "$win" "$EXIT_X" "$EXIT_Y"
+e2e_wait_until 15 "the copy the finish page started to end" e2e_ended "$finish_pid"
+
+note "a file held by another program: the uninstaller stops and stays"
+mkfifo "$E2E_WORK/hold.in"
+"$NORVESSA" --build-program "$holdfile" "$win_program_dir\\qt.conf" <"$E2E_WORK/hold.in" >"$E2E_WORK/hold.out" &
+holder_pid=$!
+E2E_PIDS+=("$holder_pid")
+exec 7>"$E2E_WORK/hold.in"
+e2e_wait_until 30 "holdfile to open qt.conf" grep -q held "$E2E_WORK/hold.out"
+run_expecting 2 "the uninstaller while qt.conf is held" \
+  raw "\"$win_program_dir\\Uninstall.exe\" /S _?=$win_program_dir"
+[ -f "$program_dir/qt.conf" ] || fail "the held qt.conf is gone"
+[ -f "$program_dir/Uninstall.exe" ] || fail "the uninstaller removed itself with qt.conf left behind"
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Apps & features entry went with qt.conf left behind"
+exec 7>&-
+e2e_wait_exit "$holder_pid" 15
+
+note "Norvessa ended: the uninstaller removes everything"
+run_expecting 0 "the uninstaller" wine "$win_program_dir\\Uninstall.exe" /S
 uninstalled() { [ ! -e "$program_dir" ] && [ ! -e "$menu_dir" ]; }
 e2e_wait_until 60 "the uninstaller to finish" uninstalled
-snapshot >"$E2E_WORK/after.txt"
-diff "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" || fail "files left behind or changed (above)"
+e2e_wait_until 60 "the uninstaller to finish" maker_key_gone
+unchanged "uninstalled"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the Apps & features entry is still there"
-wine reg query 'HKLM\Software\Norvessa developers' >/dev/null 2>&1 && fail "the installer's registry key is still there"
+wine reg query "$maker_key" >/dev/null 2>&1 && fail "the installer's registry key is still there"
+
+uninstall() { # WINDOWS_FOLDER LINUX_FOLDER: uninstalls from there, and waits for the end
+  run_expecting 0 "the uninstaller in $1" wine "$1\\Uninstall.exe" /S
+  e2e_wait_until 60 "the uninstaller in $1 to remove it" test ! -e "$2"
+  e2e_wait_until 60 "the uninstaller in $1 to finish" maker_key_gone
+}
+install_into() { # WINDOWS_FOLDER
+  run_expecting 0 "the installer into $1" raw "\"$(winepath_of "$installer")\" /S /D=$1"
+}
+
+# An upgrade into another folder, and an uninstall, remove the folders the
+# install made above its own; a folder that was there before stays.
+custom='C:\班级 名单\新 文件夹\Norvessa 程序'
+custom_top="$prefix/drive_c/班级 名单"
+mkdir "$prefix/drive_c/Tools"
+snapshot >"$E2E_WORK/before.txt"
+
+note "an upgrade from Program Files into a folder with spaces and Chinese characters"
+run_expecting 0 "the installer" wine "$installer" /S
+install_into "$custom"
+[ -f "$custom_top/新 文件夹/Norvessa 程序/Norvessa.exe" ] || fail "nothing installed in $custom"
+[ -e "$program_dir" ] && fail "the old installation's folder stayed: $(find "$program_dir")"
+
+note "uninstalled from there"
+uninstall "$custom" "$custom_top/新 文件夹/Norvessa 程序"
+unchanged "uninstalled from $custom"
+
+note "an upgrade from there into a folder that was there before"
+install_into "$custom"
+install_into 'C:\Tools\Norvessa'
+[ -f "$prefix/drive_c/Tools/Norvessa/Norvessa.exe" ] || fail "nothing installed in C:\\Tools\\Norvessa"
+[ -e "$custom_top" ] && fail "the old installation's folders stayed: $(find "$custom_top")"
+uninstall 'C:\Tools\Norvessa' "$prefix/drive_c/Tools/Norvessa"
+unchanged "uninstalled from C:\\Tools\\Norvessa"
 echo "PASS"

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Reads a message box from outside, as a screen reader would, and can
+// answer it: the installer tests run it under Wine beside the installer.
+//
+//   dialogtext              prints the title and then the text of the one
+//                           visible dialog box, one line each, in UTF-8, or
+//                           exits with 1 when there is none.
+//   dialogtext BUTTON_ID    does the same, then clicks the button with that
+//                           id (IDOK and a wizard's Next are 1, IDCANCEL 2,
+//                           IDYES 6), or exits with 2 when it is missing or
+//                           disabled.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+BOOL CALLBACK collectDialogs(HWND window, LPARAM lparam)
+{
+    wchar_t className[64] = {};
+    ::GetClassNameW(window, className, 64);
+    if (::IsWindowVisible(window) && std::wstring(className) == L"#32770")
+        reinterpret_cast<std::vector<HWND> *>(lparam)->push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK printStatic(HWND child, LPARAM)
+{
+    wchar_t className[64] = {};
+    ::GetClassNameW(child, className, 64);
+    if (std::wstring(className) != L"Static")
+        return TRUE;
+    wchar_t text[1024] = {};
+    if (::GetWindowTextW(child, text, 1024) == 0)
+        return TRUE; // the icon
+    char utf8[4096] = {};
+    ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::printf("%s\n", utf8);
+    return TRUE;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t **argv)
+{
+    std::vector<HWND> dialogs;
+    ::EnumWindows(collectDialogs, reinterpret_cast<LPARAM>(&dialogs));
+    if (dialogs.size() != 1)
+        return 1;
+    HWND dialog = dialogs.front();
+    wchar_t title[256] = {};
+    ::GetWindowTextW(dialog, title, 256);
+    char utf8[1024] = {};
+    ::WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
+    std::printf("%s\n", utf8);
+    ::EnumChildWindows(dialog, printStatic, 0);
+    std::fflush(stdout);
+    if (argc > 1) {
+        // A click, as the user's: a disabled button (Next while the files
+        // are copied) takes none, and the caller is told.
+        HWND button = ::GetDlgItem(dialog, std::wcstol(argv[1], nullptr, 10));
+        if (!button || !::IsWindowEnabled(button))
+            return 2;
+        ::PostMessageW(button, BM_CLICK, 0, 0);
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norvessa developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The portable zip: CPack packs the staged folder, every file of it and
+# nothing else, into one top folder; unpacked into a fresh folder whose
+# name has a space and Chinese characters, the program starts from there
+# under Wine, finds its plugins and ends with Exit.
+#
+#   zip_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER STAGE VERSION
+source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
+cpack=$3 build=$4 stage=$5 version=$6
+
+name=Norvessa-$version-win64
+zip=$build/$name.zip
+rm -f "$zip"
+(cd "$build" && "$cpack" -G ZIP >"$E2E_WORK/cpack.log") || { cat "$E2E_WORK/cpack.log"; fail "cpack failed"; }
+[ -f "$zip" ] || fail "cpack made no $(basename "$zip")"
+note "zip: $zip ($(du -h "$zip" | cut -f1))"
+
+# The same files as the staged folder, under the zip's one top folder.
+python3 -c '
+import sys, zipfile
+for entry in zipfile.ZipFile(sys.argv[1]).namelist():
+    if not entry.endswith("/"):
+        print(entry)' "$zip" | sort >"$E2E_WORK/zipped.txt"
+(cd "$stage" && find . -type f | sed "s|^\./|$name/|" | sort) >"$E2E_WORK/staged.txt"
+diff "$E2E_WORK/staged.txt" "$E2E_WORK/zipped.txt" || fail "the zip holds other files than the staged folder (above)"
+
+e2e_start_x
+export XDG_RUNTIME_DIR=$RUNTIME_DIR
+portable="$E2E_WORK/便携 程序"
+mkdir "$portable"
+python3 -m zipfile -e "$zip" "$portable"
+program="$portable/$name/Norvessa.exe"
+[ -f "$program" ] || fail "no Norvessa.exe at the top of the zip's folder"
+
+"$NORVESSA" --wine "$program" &
+pid=$!
+E2E_PIDS+=("$pid")
+win=$(e2e_find_window)
+[ "$(xdotool getwindowpid "$win")" = "$pid" ] || fail "the window is not the unpacked copy's"
+# Wine shows the path as Windows sees it, with backslashes.
+tr '\0\\' ' /' <"/proc/$pid/cmdline" | grep -qF "便携 程序/$name/Norvessa.exe" ||
+  fail "the running copy is not the unpacked one: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
+e2e_shot "$win" "$ARTEFACTS/wine-zip.png"
+e2e_click "$win" "$EXIT_X" "$EXIT_Y"
+e2e_wait_exit "$pid" 15
+[ "$EXIT_CODE" = 0 ] || fail "the unpacked copy ended with code $EXIT_CODE"
+echo "PASS"
