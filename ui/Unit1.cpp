@@ -90,11 +90,6 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(ui->Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    // A name typed into the left box while passes rewrite it would be taken
-    // in pieces, a letter or two a pass: the box takes no typing until the
-    // last pass of every chain has finished.
-    connect(&m_passThreads, &platform::HandOffThreads::idle, this,
-            [this] { ui->Memo1->setReadOnly(false); });
 
     // The tab order is the order in which the form creates its controls:
     // explicit tab stops through the page control's focus proxy come out
@@ -147,6 +142,10 @@ void TForm1::Button3Click()
 
 void TForm1::Button4Click()
 {
+    // A name typed into the left box while passes rewrite it would be taken
+    // in pieces, a letter or two a pass: the box takes no typing until the
+    // last pass of every chain has been written.
+    ++m_passesToWrite;
     ui->Memo1->setReadOnly(true);
     // The pass is worked out on its own thread from a copy of the source, so
     // that the UI thread only copies the text and then writes the result.
@@ -206,6 +205,9 @@ void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
     }
     WindowPassHost host(*this, *ui->StatusBar1);
     reorder::applyPass(std::move(plan), source, target, host);
+    // The next pass, if any, was counted as it started, inside applyPass().
+    if (--m_passesToWrite == 0)
+        ui->Memo1->setReadOnly(false);
     m_sourceAfterPass = {};
     if (planFits) {
         m_sourceAfterPass.revision = ui->Memo1->revision();

@@ -72,4 +72,6 @@ private:
     // What the last pass left in the source box, so that the next pass need
     // neither copy nor split it again while nobody has changed the box.
     PassSource m_sourceAfterPass;
+    // Passes started and not yet written, of every chain.
+    int m_passesToWrite = 0;
 };

@@ -36,8 +36,10 @@ void FrameCentring::centre(QWidget &window)
 
 QPoint FrameCentring::framePosition(QSize frame, const QRect &workArea)
 {
+    // Centres round as QRect::moveCenter() rounds them: scaled by 1.5 on a
+    // 144-DPI screen, half a pixel here becomes one and a half there.
     const auto along = [](int start, int room, int length) {
-        return length <= room ? start + (room - length) / 2 : start;
+        return length <= room ? start + (room - 1) / 2 - (length - 1) / 2 : start;
     };
     return {along(workArea.x(), workArea.width(), frame.width()),
             along(workArea.y(), workArea.height(), frame.height())};

@@ -88,13 +88,6 @@ void HandOffThreads::startWorker(std::function<void(UiThread &)> job)
         job(ui);
     });
     thread->setParent(this);
-    ++m_unfinished;
-    // Heard through the thread's own object, where it comes before the
-    // thread's deletion: calls posted to this object are the hand-offs.
-    connect(thread, &QThread::finished, thread, [this] {
-        if (--m_unfinished == 0)
-            Q_EMIT idle();
-    });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     m_threads.removeAll(nullptr);
     m_threads.append(thread);
@@ -114,12 +107,8 @@ void HandOffThreads::shutdown()
     m_stopped = true;
     for (;;) {
         m_threads.removeAll(nullptr);
-        if (m_threads.isEmpty()) {
-            // Their notices of finishing were dropped with the work; no one
-            // waits for idle() after a shutdown.
-            m_unfinished = 0;
+        if (m_threads.isEmpty())
             return;
-        }
         // Dropping the queued calls wakes their threads; a thread that had
         // not posted yet is caught on the next round.
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);

@@ -66,19 +66,11 @@ public:
 
     int runningThreads() const;
 
-Q_SIGNALS:
-    // On the UI thread, once the last thread started has finished: work that
-    // starts more work from its UI-thread part (a chain) keeps this away,
-    // since the next thread starts before the one starting it finishes.
-    void idle();
-
 private:
     class HandOff;
     bool deliver(const std::function<void()> &work);
 
     QList<QPointer<QThread>> m_threads;
-    // Started and not yet seen finished on this thread.
-    int m_unfinished = 0;
     bool m_stopped = false;
 };
 

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <atomic>
@@ -64,40 +63,6 @@ private slots:
         QTRY_COMPARE(order.size(), 10);
         QCOMPARE(order, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
         QTRY_COMPARE(threads.runningThreads(), 0);
-    }
-
-    void idleOnceTheLastThreadHasFinished_data()
-    {
-        QTest::addColumn<int>("chains");
-        QTest::addColumn<int>("steps");
-        QTest::newRow("one piece of work") << 1 << 1;
-        QTest::newRow("a chain: each step starts the next") << 1 << 10;
-        QTest::newRow("two chains side by side") << 2 << 10;
-    }
-    void idleOnceTheLastThreadHasFinished()
-    {
-        QFETCH(int, chains);
-        QFETCH(int, steps);
-        HandOffThreads threads;
-        int done = 0;
-        std::function<void(int)> step = [&](int i) {
-            ++done;
-            if (i + 1 < steps)
-                threads.start([&step, i] { step(i + 1); });
-        };
-        int doneAtIdle = -1;
-        connect(&threads, &HandOffThreads::idle, this, [&] { doneAtIdle = done; });
-        QSignalSpy idle(&threads, &HandOffThreads::idle);
-        for (int c = 0; c < chains; ++c)
-            threads.start([&step] { step(0); });
-        QTRY_COMPARE(idle.size(), 1);
-        QCOMPARE(doneAtIdle, chains * steps);
-        QCOMPARE(threads.runningThreads(), 0);
-        QTest::qWait(50);
-        QCOMPARE(idle.size(), 1);
-
-        threads.start([] {});
-        QTRY_COMPARE(idle.size(), 2);
     }
 
     void finishedThreadsAreFreed()
