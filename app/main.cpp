@@ -5,6 +5,7 @@
 #include "fonts/fontsubstitutes.h"
 #include "instance/instancelog.h"
 #include "instance/namedmutex.h"
+#include "productfacts.h"
 #include "style/stylemanager.h"
 #include "threads/handoffthreads.h"
 #include "translations/qttranslations.h"

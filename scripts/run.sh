@@ -19,10 +19,12 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=/dev/null
+source build/facts/productfacts.sh
 cat <<MSG
 No display here, so Norvessa runs in a virtual X server on $display.
   Look at it:   import -display $display -window root /tmp/norvessa.png   (then open the PNG)
-  Drive it:     DISPLAY=$display xdotool search --name 'Norvessa1.0'
+  Drive it:     DISPLAY=$display xdotool search --name '$NORVESSA_WINDOW_TITLE'
   Stop it:      Ctrl+C here
 MSG
 DISPLAY=$display "$program"

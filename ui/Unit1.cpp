@@ -8,6 +8,7 @@
 #include "memobox.h"
 #include "memolinelist.h"
 #include "opendialog.h"
+#include "productfacts.h"
 #include "reorderpass.h"
 #include "shell/shellopen.h"
 #include "sitesettings.h"
@@ -80,7 +81,9 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     for (QWidget *control : findChildren<QWidget *>())
         control->setFont(font);
     ui->Label1->setFont(windowFont(16));
-    setFixedSize(506, 508);
+    setFixedSize(NORVESSA_WINDOW_WIDTH, NORVESSA_WINDOW_HEIGHT);
+    // The hidden field holds the version; everyone reads it from there.
+    ui->Edit_SoftVer->setText(QStringLiteral(NORVESSA_VERSION_TEXT));
     ui->Edit_SoftVer->hide();
 
     ui->Label1->setText(QStringLiteral(NORVESSA_MAKER_WEB_ADDRESS));
@@ -102,8 +105,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    SoftCode = QStringLiteral("quillatom");
-    SoftTitle = QStringLiteral("Norvessa");
+    SoftCode = QStringLiteral(NORVESSA_PRODUCT_CODE);
+    SoftTitle = QStringLiteral(NORVESSA_TITLE);
     setWindowTitle(SoftTitle + ui->Edit_SoftVer->text());
     ui->PageControl1->setTabText(ui->PageControl1->indexOf(ui->TabSheet1), SoftTitle);
 }

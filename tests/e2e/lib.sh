@@ -21,7 +21,14 @@ mkdir -p "$ARTEFACTS"
 ARTEFACTS=$(realpath "$ARTEFACTS")
 [ -x "$NORVESSA" ] || { echo "FAIL: not a program: $NORVESSA" >&2; exit 1; }
 
-WINDOW_TITLE='^Norvessa1\.0$'
+# The product's facts (NORVESSA_WINDOW_TITLE and the rest), as the build made them.
+[ -r "${NORVESSA_FACTS:-}" ] || {
+  echo "FAIL: NORVESSA_FACTS names no readable file (run through CTest, which sets it)" >&2
+  exit 1
+}
+# shellcheck source=/dev/null
+source "$NORVESSA_FACTS"
+WINDOW_TITLE="^${NORVESSA_WINDOW_TITLE//./\\.}\$"
 
 for tool in Xvfb xauth xdotool xwininfo xprop xdpyinfo import convert compare; do
   command -v "$tool" >/dev/null || {
@@ -171,7 +178,7 @@ e2e_search_windows() {
 e2e_find_window() {
   local deadline=$((SECONDS + 20))
   while e2e_search_windows --onlyvisible --name "$WINDOW_TITLE" && [ -z "$E2E_FOUND" ]; do
-    ((SECONDS < deadline)) || fail "no window titled Norvessa1.0 appeared within 20s"
+    ((SECONDS < deadline)) || fail "no window titled $NORVESSA_WINDOW_TITLE appeared within 20s"
     sleep 0.1
   done
   [ "$(wc -l <<<"$E2E_FOUND")" -eq 1 ] || fail "more than one Norvessa window: $E2E_FOUND"

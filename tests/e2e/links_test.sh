@@ -42,8 +42,9 @@ e2e_wait_exit "$NORVESSA_PID" 10
 
 echo "recorded addresses:"
 sed 's/^/  /' "$record"
-expected='http://update.norvessa.example/?v=quillatom1.0
-http://texttools.norvessa.example/?v=quillatom1.0
-http://update.norvessa.example/?v=quillatom1.0'
+query="?v=$NORVESSA_PRODUCT_CODE$NORVESSA_VERSION_TEXT"
+expected="$NORVESSA_UPDATE_SITE_URL$query
+$NORVESSA_TEXT_TOOLS_SITE_URL$query
+$NORVESSA_UPDATE_SITE_URL$query"
 [ "$(cat "$record")" = "$expected" ] || fail "the recorded launches are not the expected three addresses"
 echo "PASS"

@@ -19,12 +19,12 @@ case=${3:?which case: folder, symlink or foreign-runtime}
 without_runtime=()
 case $case in
   folder)
-    mkdir "$RUNTIME_DIR/xxxxx.lock"
-    reason='cannot open .*/xxxxx\.lock: it is a folder$'
+    mkdir "$RUNTIME_DIR/$NORVESSA_INSTANCE_NAME.lock"
+    reason="cannot open .*/$NORVESSA_INSTANCE_NAME\\.lock: it is a folder\$"
     ;;
   symlink)
-    ln -s "$E2E_WORK/elsewhere" "$RUNTIME_DIR/xxxxx.lock"
-    reason='cannot open .*/xxxxx\.lock: it is a symbolic link'
+    ln -s "$E2E_WORK/elsewhere" "$RUNTIME_DIR/$NORVESSA_INSTANCE_NAME.lock"
+    reason="cannot open .*/$NORVESSA_INSTANCE_NAME\\.lock: it is a symbolic link"
     ;;
   foreign-runtime)
     # Qt's fallback is runtime-<user> in the temporary folder; a private
@@ -53,7 +53,7 @@ first_stderr=$NORVESSA_STDERR
 win=$(e2e_find_window)
 e2e_expect_owner "$win" "$first"
 note "without a usable lock the program runs, window $win"
-grep -Eq "^norvessa\.instance: no lock for \"xxxxx\": $reason" "$first_stderr" ||
+grep -Eq "^norvessa\.instance: no lock for \"$NORVESSA_INSTANCE_NAME\": $reason" "$first_stderr" ||
   { cat "$first_stderr" >&2; fail "the reason for the missing guard was not logged"; }
 grep -q '^norvessa\.instance: starting without the single-instance guard$' "$first_stderr" ||
   { cat "$first_stderr" >&2; fail "the missing guard was not logged"; }

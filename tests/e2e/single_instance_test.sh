@@ -17,7 +17,7 @@ second=$NORVESSA_PID
 one_window_and_second_ended() {
   local count
   count=$(e2e_window_count)
-  [ "$count" = 1 ] || fail "$count windows titled Norvessa1.0 while the second copy ran"
+  [ "$count" = 1 ] || fail "$count windows titled $NORVESSA_WINDOW_TITLE while the second copy ran"
   e2e_ended "$second"
 }
 e2e_wait_until 10 "the second copy to end" one_window_and_second_ended
@@ -27,7 +27,7 @@ note "second copy ended with code $EXIT_CODE"
 [ -s "$NORVESSA_STDERR" ] && { echo "second copy's stderr:"; cat "$NORVESSA_STDERR"; }
 
 count=$(e2e_window_count)
-[ "$count" = 1 ] || fail "$count windows titled Norvessa1.0 after the second copy ended"
+[ "$count" = 1 ] || fail "$count windows titled $NORVESSA_WINDOW_TITLE after the second copy ended"
 [ "$(e2e_find_window)" = "$win" ] || fail "the first copy's window is gone"
 e2e_expect_owner "$win" "$first"
 echo "PASS"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Norvessa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The main window: found by its exact title, a 506x508 client area that the
+# The main window: found by its exact title, a client area of the size the product sets that the
 # window manager is told it cannot resize, and real pixels on screen (kept as
 # norvessa-window.png, and its About page as norvessa-about.png).
 source "$(dirname "$0")/lib.sh" "$@"
@@ -15,21 +15,22 @@ info=$(xwininfo -id "$win")
 width=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
 height=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 note "client area ${width}x${height}"
-[ "$width" = 506 ] && [ "$height" = 508 ] || fail "client area is ${width}x${height}, not 506x508"
+w=$NORVESSA_WINDOW_WIDTH h=$NORVESSA_WINDOW_HEIGHT
+[ "$width" = "$w" ] && [ "$height" = "$h" ] || fail "client area is ${width}x${height}, not ${w}x$h"
 
 hints=$(xprop -id "$win" WM_NORMAL_HINTS)
 echo "$hints"
-grep -q 'minimum size: 506 by 508$' <<<"$hints" ||
-  fail "WM_NORMAL_HINTS has no minimum size of 506 by 508"
-grep -q 'maximum size: 506 by 508$' <<<"$hints" ||
-  fail "WM_NORMAL_HINTS has no maximum size of 506 by 508"
+grep -q "minimum size: $w by $h\$" <<<"$hints" ||
+  fail "WM_NORMAL_HINTS has no minimum size of $w by $h"
+grep -q "maximum size: $w by $h\$" <<<"$hints" ||
+  fail "WM_NORMAL_HINTS has no maximum size of $w by $h"
 
 # Centred on the 1280x1024 screen; there is no window manager, so the
 # frame is the client area itself.
 x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
 y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
 note "placed at $x,$y"
-[ "$x" = $(((1280 - 506) / 2)) ] && [ "$y" = $(((1024 - 508) / 2)) ] ||
+[ "$x" = $(((1280 - w) / 2)) ] && [ "$y" = $(((1024 - h) / 2)) ] ||
   fail "window at $x,$y is not centred on the screen"
 
 shot=$ARTEFACTS/norvessa-window.png

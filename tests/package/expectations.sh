@@ -5,7 +5,9 @@
 # Where an installation of Norvessa puts its files, relative to the prefix.
 # Sourced by the package tests.
 app_id=org.example.Norvessa
-window_title=Norvessa1.0
+# shellcheck source=/dev/null
+source "${NORVESSA_FACTS:?run through CTest, which sets NORVESSA_FACTS}"
+window_title=$NORVESSA_WINDOW_TITLE
 installed_files=(
   bin/Norvessa
   "share/applications/$app_id.desktop"

@@ -121,15 +121,15 @@ private Q_SLOTS:
             << "namespace"
             << "^no lock: CreateMutexW failed with error 3$";
 #else
-        const QString cannotOpen = QStringLiteral("^no lock for \"xxxxx\": cannot open .*");
+        const QString cannotOpen = QStringLiteral("^no lock for \"roster\": cannot open .*");
         QTest::newRow("lock path is a folder")
-            << "folder" << cannotOpen + "/xxxxx\\.lock: it is a folder$";
+            << "folder" << cannotOpen + "/roster\\.lock: it is a folder$";
         QTest::newRow("runtime folder missing")
-            << "missing" << cannotOpen + "/gone/xxxxx\\.lock: No such file or directory$";
+            << "missing" << cannotOpen + "/gone/roster\\.lock: No such file or directory$";
         QTest::newRow("lock path is a dangling link")
-            << "symlink" << cannotOpen + "/xxxxx\\.lock: it is a symbolic link";
+            << "symlink" << cannotOpen + "/roster\\.lock: it is a symbolic link";
         QTest::newRow("lock path links to a file")
-            << "link to file" << cannotOpen + "/xxxxx\\.lock: it is a symbolic link";
+            << "link to file" << cannotOpen + "/roster\\.lock: it is a symbolic link";
 #endif
     }
     void failsWhenNoLockCanBeSetUp()
@@ -148,18 +148,18 @@ private Q_SLOTS:
             name = QStringLiteral("NoSuchNamespace\\") + name;
         }
 #else
-        const QString name = QStringLiteral("xxxxx");
+        const QString name = QStringLiteral("roster");
         if (blocker == "folder") {
-            QVERIFY(QDir(folder).mkdir("xxxxx.lock"));
+            QVERIFY(QDir(folder).mkdir("roster.lock"));
         } else if (blocker == "missing") {
             folder = dir.filePath("gone");
         } else if (blocker == "symlink") {
-            QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("xxxxx.lock")));
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("roster.lock")));
         } else {
             QFile target(dir.filePath("target"));
             QVERIFY(target.open(QIODevice::WriteOnly));
             target.close();
-            QVERIFY(QFile::link(target.fileName(), dir.filePath("xxxxx.lock")));
+            QVERIFY(QFile::link(target.fileName(), dir.filePath("roster.lock")));
         }
 #endif
         QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
@@ -200,10 +200,10 @@ private Q_SLOTS:
         QLoggingCategory::setFilterRules(QStringLiteral("norvessa.*=true"));
         QTest::ignoreMessage(
             QtDebugMsg,
-            QRegularExpression(
-                QStringLiteral("^no lock for \"xxxxx\": there is no runtime folder that belongs to "
-                               "this user alone \\(XDG_RUNTIME_DIR is not set, .*\\)$")));
-        NamedMutex mutex(QStringLiteral("xxxxx"));
+            QRegularExpression(QStringLiteral(
+                "^no lock for \"roster\": there is no runtime folder that belongs to "
+                "this user alone \\(XDG_RUNTIME_DIR is not set, .*\\)$")));
+        NamedMutex mutex(QStringLiteral("roster"));
         QLoggingCategory::setFilterRules(QString());
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
         qputenv("TMPDIR", savedTemp);
@@ -228,10 +228,10 @@ private Q_SLOTS:
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         {
-            NamedMutex mutex(QStringLiteral("xxxxx"));
+            NamedMutex mutex(QStringLiteral("roster"));
             QCOMPARE(mutex.status(), Status::Created);
-            QVERIFY(QFile::exists(runtime.filePath("xxxxx.lock")));
-            NamedMutex again(QStringLiteral("xxxxx"), runtime.path());
+            QVERIFY(QFile::exists(runtime.filePath("roster.lock")));
+            NamedMutex again(QStringLiteral("roster"), runtime.path());
             QCOMPARE(again.status(), Status::AlreadyExists);
         }
         qputenv("XDG_RUNTIME_DIR", saved);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Unit1.h"
+#include "productfacts.h"
 #include "shownform.h"
+#include "sitesettings.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -64,8 +66,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QStringList>("addresses");
-        const QString update = QStringLiteral("http://update.norvessa.example/?v=quillatom1.0");
-        const QString tools = QStringLiteral("http://texttools.norvessa.example/?v=quillatom1.0");
+        const QString query = QStringLiteral("?v=" NORVESSA_PRODUCT_CODE NORVESSA_VERSION_TEXT);
+        const QString update = QStringLiteral(NORVESSA_UPDATE_SITE_URL) + query;
+        const QString tools = QStringLiteral(NORVESSA_TEXT_TOOLS_SITE_URL) + query;
         QTest::newRow("software update") << QStringList{"Button2"} << QStringList{update};
         QTest::newRow("online text tools") << QStringList{"Button5"} << QStringList{tools};
         QTest::newRow("each pressed twice")
@@ -86,7 +89,8 @@ private slots:
         m_form->findChild<QLineEdit *>("Edit_SoftVer")->setText(QStringLiteral("2.5"));
         press("Button5");
         QCOMPARE(m_browser.opened,
-                 QStringList{"http://texttools.norvessa.example/?v=quillatom2.5"});
+                 QStringList{QStringLiteral(NORVESSA_TEXT_TOOLS_SITE_URL "?v=" NORVESSA_PRODUCT_CODE
+                                                                         "2.5")});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "controltexts.h"
 #include "fonts/fontsubstitutes.h"
 #include "framecentring.h"
+#include "productfacts.h"
 #include "shownform.h"
 #include "sitesettings.h"
 #include "style/stylemanager.h"
@@ -88,17 +89,17 @@ private slots:
 
     void identityAndTitle()
     {
-        QCOMPARE(SoftCode, QStringLiteral("quillatom"));
-        QCOMPARE(SoftTitle, QStringLiteral("Norvessa"));
-        QCOMPARE(m_form->windowTitle(), QStringLiteral("Norvessa1.0"));
+        QCOMPARE(SoftCode, QStringLiteral(NORVESSA_PRODUCT_CODE));
+        QCOMPARE(SoftTitle, QStringLiteral(NORVESSA_TITLE));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral(NORVESSA_WINDOW_TITLE));
         auto *version = child<QLineEdit>("Edit_SoftVer");
-        QCOMPARE(version->text(), QStringLiteral("1.0"));
+        QCOMPARE(version->text(), QStringLiteral(NORVESSA_VERSION_TEXT));
         QVERIFY(!version->isVisible());
     }
 
     void titleReadsTheVersionField()
     {
-        // The title is made from the hidden field, not from a copy of "1.0".
+        // The title is made from the hidden field, not from a copy of the version.
         platform::HandOffThreads threads;
         TForm1 form(threads);
         QCOMPARE(form.windowTitle(),
@@ -127,7 +128,7 @@ private slots:
         auto *pages = child<QTabWidget>("PageControl1");
         QCOMPARE(pages->count(), 2);
         QCOMPARE(pages->currentWidget(), child<QWidget>("TabSheet1"));
-        QCOMPARE(pages->tabText(0), QStringLiteral("Norvessa"));
+        QCOMPARE(pages->tabText(0), QStringLiteral(NORVESSA_TITLE));
         QCOMPARE(pages->tabText(1), QStringLiteral("关于"));
         QCOMPARE(child<MemoBox>("Memo1")->toPlainText(), QStringLiteral("张三\n李四\n王五"));
         QVERIFY(child<MemoBox>("Memo2")->toPlainText().isEmpty());
@@ -232,9 +233,9 @@ private slots:
 
     void fixedSizeWithoutMaximize()
     {
-        QCOMPARE(m_form->size(), QSize(506, 508));
-        QCOMPARE(m_form->minimumSize(), QSize(506, 508));
-        QCOMPARE(m_form->maximumSize(), QSize(506, 508));
+        QCOMPARE(m_form->size(), QSize(NORVESSA_WINDOW_WIDTH, NORVESSA_WINDOW_HEIGHT));
+        QCOMPARE(m_form->minimumSize(), QSize(NORVESSA_WINDOW_WIDTH, NORVESSA_WINDOW_HEIGHT));
+        QCOMPARE(m_form->maximumSize(), QSize(NORVESSA_WINDOW_WIDTH, NORVESSA_WINDOW_HEIGHT));
         QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(m_form->windowFlags() & Qt::WindowCloseButtonHint);
@@ -265,13 +266,15 @@ private slots:
         QTest::newRow("640x480: too low, so at the top, centred across")
             << QRect(0, 0, 640, 480) << window << QPoint(63, 0);
         QTest::newRow("1366x768 at 1.5 times: at the top")
-            << QRect(0, 0, 911, 512) << window << QPoint(198, 0);
+            << QRect(0, 0, 911, 512) << window << QPoint(199, 0);
         QTest::newRow("too low under a top panel: just below it")
             << QRect(70, 30, 570, 340) << window << QPoint(98, 30);
         QTest::newRow("larger than the screen both ways: top-left")
             << QRect(0, 0, 400, 300) << window << QPoint(0, 0);
         QTest::newRow("exactly the work area")
             << QRect(10, 20, 514, 537) << window << QPoint(10, 20);
+        QTest::newRow("144 DPI: centres rounded as QRect rounds them")
+            << QRect(0, 0, 853, 683) << QSize(510, 531) << QPoint(172, 76);
     }
     void framePlacedInsideTheWorkArea()
     {

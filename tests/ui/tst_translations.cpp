@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Unit1.h"
+#include "productfacts.h"
 #include "shownform.h"
 #include "translations/qttranslations.h"
 
@@ -121,7 +122,7 @@ private Q_SLOTS:
             QVERIFY(texts.contains(QStringLiteral("Cancel")));
 
         // The window's own captions stay as they are.
-        QCOMPARE(shown.form()->windowTitle(), QStringLiteral("Norvessa1.0"));
+        QCOMPARE(shown.form()->windowTitle(), QStringLiteral(NORVESSA_WINDOW_TITLE));
         QCOMPARE(shown.form()->findChild<QPushButton *>("Button1")->text(), QStringLiteral("退出"));
         QCOMPARE(shown.form()->findChild<QPushButton *>("Button3")->text(), QStringLiteral("浏览"));
     }

@@ -67,8 +67,9 @@ class WindowsResources(unittest.TestCase):
     def test_version_information(self):
         info = self.pe.VS_FIXEDFILEINFO[0]
         version = lambda ms, ls: (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
-        self.assertEqual(version(info.FileVersionMS, info.FileVersionLS), (1, 0, 0, 0))
-        self.assertEqual(version(info.ProductVersionMS, info.ProductVersionLS), (1, 0, 0, 0))
+        numbers = tuple(int(part) for part in VERSION.split("."))
+        self.assertEqual(version(info.FileVersionMS, info.FileVersionLS), numbers)
+        self.assertEqual(version(info.ProductVersionMS, info.ProductVersionLS), numbers)
         strings = {}
         for file_info in self.pe.FileInfo[0]:
             if file_info.Key == b"StringFileInfo":
@@ -76,8 +77,8 @@ class WindowsResources(unittest.TestCase):
                     strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
         self.assertEqual(strings.get("ProductName"), "Norvessa")
         self.assertEqual(strings.get("FileDescription"), "Norvessa")
-        self.assertEqual(strings.get("FileVersion"), "1.0.0.0")
-        self.assertEqual(strings.get("ProductVersion"), "1.0.0.0")
+        self.assertEqual(strings.get("FileVersion"), VERSION)
+        self.assertEqual(strings.get("ProductVersion"), VERSION)
 
     def test_manifest(self):
         manifest = self.res.get((RT_MANIFEST, 1))
@@ -118,5 +119,5 @@ class WindowsResources(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    EXE, LUNA_SOURCE = sys.argv[1], sys.argv[2]
+    EXE, LUNA_SOURCE, VERSION = sys.argv[1], sys.argv[2], sys.argv[3]
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -21,7 +21,7 @@ e2e_click "$win" "$EXIT_X" "$EXIT_Y"
 e2e_wait_exit "$NORVESSA_PID" 10
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after Exit"
 
-address='http://update.norvessa.example/?v=quillatom1.0'
+address="$NORVESSA_UPDATE_SITE_URL?v=$NORVESSA_PRODUCT_CODE$NORVESSA_VERSION_TEXT"
 [ "$(cat "$record")" = "$address" ] || fail "xdg-open got: $(cat "$record")"
 trace=$(tr -d '\r' <"$NORVESSA_STDERR")
 call=$(grep -m1 'trace:exec:SHELL_execute mask=' <<<"$trace") || fail "no ShellExecute in Wine's trace"

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's window under Wine, as Windows itself reports it to
 # another process (the window probe) and as it looks on screen: titled
-# Norvessa1.0, a 506x508 client area, a fixed border with no maximize box,
+# the product's title, a client area of its size, a fixed border with no maximize box,
 # centred in the work area, and the Luna colours of the Linux build. Kept as
 # norvessa-windows-window.png.
 #
@@ -21,13 +21,13 @@ e2e_start_norvessa
 win=$(e2e_find_window)
 note "window $win"
 
-probe=$(wine_probe 'Norvessa1.0')
+probe=$(wine_probe "$NORVESSA_WINDOW_TITLE")
 echo "$probe"
 value() { sed -n "s/^$1=//p" <<<"$probe"; }
 scaled() { echo $(($1 * dpi / 96)); }
-width=$(scaled 506) height=$(scaled 508)
+width=$(scaled "$NORVESSA_WINDOW_WIDTH") height=$(scaled "$NORVESSA_WINDOW_HEIGHT")
 
-[ "$(value windows)" = 1 ] || fail "not exactly one window titled Norvessa1.0"
+[ "$(value windows)" = 1 ] || fail "not exactly one window titled $NORVESSA_WINDOW_TITLE"
 [ "$(value client)" = "${width}x${height}" ] || fail "client area $(value client), not ${width}x${height}"
 [ "$(value systemdpi)" = "$dpi" ] || fail "the screen is at $(value systemdpi) DPI, not $dpi"
 [ "$(value thickframe)" = 0 ] || fail "the border can be dragged to resize"
