@@ -161,8 +161,10 @@ int main(int argc, char **argv)
     argc = int(args.size()) - 1;
     argv = args.data();
     benchmark::Initialize(&argc, argv);
-    const auto sizes = bench::parseSizes(bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
-    const auto crowded = bench::parseSizes(bench::takeFlag(argc, argv, "crowded-sizes", "32768,131072"));
+    const auto sizes =
+        bench::parseSizes(bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
+    const auto crowded =
+        bench::parseSizes(bench::takeFlag(argc, argv, "crowded-sizes", "32768,131072"));
     const int bits = std::clamp(std::stoi(bench::takeFlag(argc, argv, "crowd-bits", "12")), 1, 24);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

@@ -67,11 +67,12 @@ int main(int argc, char **argv)
 
     benchmark::Initialize(&argc, argv);
     WindowOptions options;
-    options.sizes = bench::parseSizes(
-        bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
+    options.sizes =
+        bench::parseSizes(bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
     options.repeatSizes =
         bench::parseSizes(bench::takeFlag(argc, argv, "repeat-sizes", "2000,4000,8000"));
-    options.literalTimeoutMs = std::stoi(bench::takeFlag(argc, argv, "literal-timeout", "60")) * 1000;
+    options.literalTimeoutMs =
+        std::stoi(bench::takeFlag(argc, argv, "literal-timeout", "60")) * 1000;
     const std::string launcher =
         bench::takeFlag(argc, argv, "at-spi-launcher", "/usr/libexec/at-spi-bus-launcher");
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -80,8 +81,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::unique_ptr<AccessibilityDisplay> display;
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        std::fprintf(stderr, "No session bus: the accessibility benchmarks are left out "
-                             "(run under dbus-run-session to have them).\n");
+        std::fprintf(stderr,
+                     "No session bus: the accessibility benchmarks are left out "
+                     "(run under dbus-run-session to have them).\n");
     else
         display = std::make_unique<AccessibilityDisplay>(QString::fromStdString(launcher));
     options.display = display.get();

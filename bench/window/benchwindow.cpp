@@ -90,7 +90,9 @@ int lineCount(const MemoBox &box)
 int lineCount(const QPlainTextEdit &box)
 {
     const QTextDocument &doc = *box.document();
-    return doc.isEmpty() ? 0 : doc.lastBlock().text().isEmpty() ? doc.blockCount() - 1 : doc.blockCount();
+    return doc.isEmpty()                   ? 0
+        : doc.lastBlock().text().isEmpty() ? doc.blockCount() - 1
+                                           : doc.blockCount();
 }
 
 Setup settledSetup(QString text)

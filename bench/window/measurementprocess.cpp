@@ -59,8 +59,8 @@ Measurement measureInProcess(const QStringList &arguments, int timeoutMs,
     if (process.exitStatus() != QProcess::NormalExit)
         measurement.error = QStringLiteral("the measuring process crashed");
     else if (measurement.values.value(QStringLiteral("check")) != QLatin1String("ok"))
-        measurement.error = measurement.values.value(QStringLiteral("check"),
-                                                     QStringLiteral("no check reported"));
+        measurement.error =
+            measurement.values.value(QStringLiteral("check"), QStringLiteral("no check reported"));
     else if (process.exitCode() != 0)
         measurement.error = QStringLiteral("exit code %1").arg(process.exitCode());
     return measurement;

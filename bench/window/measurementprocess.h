@@ -33,8 +33,8 @@ struct Measurement
 
 // Starts this program again with `arguments` in `environment` and waits at
 // most `timeoutMs` for it; its standard error stays ours.
-Measurement measureInProcess(const QStringList &arguments, int timeoutMs,
-                             const QProcessEnvironment &environment =
-                                 QProcessEnvironment::systemEnvironment());
+Measurement measureInProcess(
+    const QStringList &arguments, int timeoutMs,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
 } // namespace bench

@@ -17,8 +17,7 @@ namespace {
 // is stuck.
 constexpr int kCaseTimeoutMs = 900'000;
 
-QStringList caseArguments(const char *name, benchmark::State &state,
-                          const char *roster = "mixed")
+QStringList caseArguments(const char *name, benchmark::State &state, const char *roster = "mixed")
 {
     return {QStringLiteral("--case=%1").arg(QLatin1String(name)),
             QStringLiteral("--lines=%1").arg(state.range(0)),
@@ -27,15 +26,15 @@ QStringList caseArguments(const char *name, benchmark::State &state,
 
 // One measurement in a process of its own; stops the benchmark, failing
 // the run, when the process did not finish or its check failed.
-std::optional<bench::Measurement>
-measure(benchmark::State &state, const QStringList &arguments,
-        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+std::optional<bench::Measurement> measure(
+    benchmark::State &state, const QStringList &arguments,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     bench::Measurement measurement =
         bench::measureInProcess(arguments, kCaseTimeoutMs, environment);
     if (!measurement.error.isEmpty()) {
-        bench::fail(state, (arguments.join(u' ') + QStringLiteral(": ") + measurement.error)
-                               .toStdString());
+        bench::fail(
+            state, (arguments.join(u' ') + QStringLiteral(": ") + measurement.error).toStdString());
         return std::nullopt;
     }
     return measurement;
@@ -81,8 +80,8 @@ void literal(benchmark::State &state, int timeoutMs)
             return;
         }
         if (!run.error.isEmpty()) {
-            bench::fail(state, (arguments.join(u' ') + QStringLiteral(": ") + run.error)
-                                   .toStdString());
+            bench::fail(state,
+                        (arguments.join(u' ') + QStringLiteral(": ") + run.error).toStdString());
             return;
         }
         state.SetIterationTime(run.number("literal_ms") / 1e3);
@@ -118,9 +117,9 @@ void accessibility(benchmark::State &state, AccessibilityDisplay *display)
     }
     for (auto _ : state) {
         const auto off = measure(state, caseArguments("chain", state), display->environment(false));
-        const auto on =
-            off ? measure(state, caseArguments("chain", state), display->environment(true))
-                : std::nullopt;
+        const auto on = off
+            ? measure(state, caseArguments("chain", state), display->environment(true))
+            : std::nullopt;
         if (!on)
             return;
         if (off->values.value(QStringLiteral("accessibility")) != QLatin1String("off")
@@ -163,6 +162,7 @@ void registerWindowBenchmarks(const WindowOptions &options)
             ->Repetitions(1);
     timedByProcess(benchmark::RegisterBenchmark("repeats", repeats), options.repeatSizes);
     if (options.display)
-        timedByProcess(benchmark::RegisterBenchmark("accessibility", accessibility, options.display),
-                       options.sizes);
+        timedByProcess(
+            benchmark::RegisterBenchmark("accessibility", accessibility, options.display),
+            options.sizes);
 }
