@@ -24,6 +24,11 @@ QStringList caseArguments(const char *name, benchmark::State &state, const char 
             QStringLiteral("--roster=%1").arg(QLatin1String(roster))};
 }
 
+void fail(benchmark::State &state, const QStringList &arguments, const QString &error)
+{
+    bench::fail(state, (arguments.join(u' ') + QStringLiteral(": ") + error).toStdString());
+}
+
 // One measurement in a process of its own; stops the benchmark, failing
 // the run, when the process did not finish or its check failed.
 std::optional<bench::Measurement> measure(
@@ -33,8 +38,7 @@ std::optional<bench::Measurement> measure(
     bench::Measurement measurement =
         bench::measureInProcess(arguments, kCaseTimeoutMs, environment);
     if (!measurement.error.isEmpty()) {
-        bench::fail(
-            state, (arguments.join(u' ') + QStringLiteral(": ") + measurement.error).toStdString());
+        fail(state, arguments, measurement.error);
         return std::nullopt;
     }
     return measurement;
@@ -80,8 +84,7 @@ void literal(benchmark::State &state, int timeoutMs)
             return;
         }
         if (!run.error.isEmpty()) {
-            bench::fail(state,
-                        (arguments.join(u' ') + QStringLiteral(": ") + run.error).toStdString());
+            fail(state, arguments, run.error);
             return;
         }
         state.SetIterationTime(run.number("literal_ms") / 1e3);
