@@ -1,25 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The whole reordering chain against its floor: every line ends up in the
-// target and has its case folded for the duplicate test when it is taken,
-// so no chain can do with less than one copy and one fold per line. Both
-// run on the same roster, made afresh for each in a process of its own, and
-// the table printed at the end compares them.
+// The whole reordering chain against a peer timed in the same iteration on
+// a roster of the same size, as chain/lines:N/crowd_bits:B.
 //
-//   bench_reorder [--rounds=N] [--sizes=N,N,...] [Google Benchmark flags]
+// With B = 0 the roster comes from the one generator (about 3 % second
+// copies in another letter case, no long lines) and the peer is the chain's
+// floor: every line ends up in the target and has its case folded for the
+// duplicate test when it is taken, so no chain can do with less than one
+// copy and one fold per line.
 //
-// N rounds (5 unless given) each run both at every size once; the figures
-// are medians over the rounds. Google Benchmark's own report of each run
-// goes to standard error.
+// With B > 0 the roster's names share the low B bits of a hash without a
+// seed, picked to crowd the duplicate set's hash table, and the peer is the
+// chain over as many names picked without looking at hashes. A set that
+// hashed names the same way in every process would let such a roster turn
+// each pass quadratic; per_peer shows whether it still can.
+//
+//   bench_reorder [--sizes=N,...] [--crowded-sizes=N,...] [--crowd-bits=B]
+//                 [--benchmark_* flags]
+//
+// Time is the chain's, in this thread's CPU time; the counters give the
+// peer's time and chain / peer. Repetitions, their medians and JSON output
+// are the library's (--benchmark_repetitions, --benchmark_out_format=json).
 
-#include "childprocess.h"
+#include "collidingnames.h"
+#include "flags.h"
 #include "inlinechain.h"
 #include "lineequality.h"
 #include "measures.h"
+#include "outcome.h"
 #include "roster.h"
 #include "stringlinelist.h"
-#include "table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,114 +38,96 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
 #include <map>
-#include <string>
-#include <vector>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <unistd.h>
 
 namespace {
 
-// About 3 % second copies in another letter case, no long lines.
 constexpr bench::RosterShape kShape{3, 0};
 
-void setPerLine(benchmark::State &state, int lines)
+struct Rosters
 {
-    state.counters["per_line"] = benchmark::Counter(
-        lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-// Only runChain is timed, in this thread's CPU time: the source shares the
-// roster's strings, so setting it up is O(1), and freeing the filled target
-// happens outside the clock.
-void chain(benchmark::State &state, const QStringList &roster)
-{
-    const int lines = int(roster.size());
-    for (auto _ : state) {
-        testsupport::StringLineList source(roster);
-        testsupport::StringLineList target;
-        const double start = bench::threadCpuMs();
-        testsupport::ChainReport report = testsupport::runChain(source, target);
-        benchmark::DoNotOptimize(report);
-        state.SetIterationTime((bench::threadCpuMs() - start) / 1e3);
-        if (target.count() != lines || source.count() != 0) {
-            state.SkipWithError("the chain did not move every line");
-            break;
-        }
-    }
-    setPerLine(state, lines);
-}
-
-void limit(benchmark::State &state, const QStringList &roster)
-{
-    const int lines = int(roster.size());
-    const reorder::CaseFold fold;
-    for (auto _ : state) {
-        QStringList copies;
-        QStringList folded;
-        const double start = bench::threadCpuMs();
-        copies.reserve(lines);
-        folded.reserve(lines);
-        for (const QString &line : roster) {
-            copies.append(QString(line.constData(), line.size()));
-            folded.append(fold(line));
-        }
-        benchmark::DoNotOptimize(copies.constData());
-        benchmark::DoNotOptimize(folded.constData());
-        benchmark::ClobberMemory();
-        state.SetIterationTime((bench::threadCpuMs() - start) / 1e3);
-    }
-    setPerLine(state, lines);
-}
-
-// Keeps the time per line of every run, and shows the runs as usual on
-// standard error.
-class CollectingReporter final : public benchmark::ConsoleReporter
-{
-public:
-    explicit CollectingReporter(bool showContext)
-        : ConsoleReporter(isatty(STDERR_FILENO) ? OO_Color : OO_None)
-        , m_showContext(showContext)
-    {
-        SetOutputStream(&std::cerr);
-    }
-
-    bool ReportContext(const Context &context) override
-    {
-        if (m_showContext)
-            return ConsoleReporter::ReportContext(context);
-        name_field_width_ = context.name_field_width;
-        printed_header_ = true;
-        return true;
-    }
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            if (run.error_occurred || run.iterations == 0)
-                failed = true;
-            else
-                nsPerLine.push_back(run.real_accumulated_time / double(run.iterations) / lines
-                                    * 1e9);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    int lines = 1;
-    std::vector<double> nsPerLine;
-    bool failed = false;
-
-private:
-    bool m_showContext;
+    QStringList timed;
+    QStringList peer;
 };
+
+// Made once per size and kept across repetitions: crowded names take about
+// lines * 2^bits hashes to find.
+const Rosters &rostersFor(int lines, int bits)
+{
+    static std::map<std::pair<int, int>, Rosters> made;
+    auto [at, isNew] = made.try_emplace({lines, bits});
+    if (isNew && bits == 0) {
+        // Split from one text, as a pasted roster is, so that the lines lie
+        // in memory one after the other.
+        at->second.timed = testsupport::splitLines(bench::roster(lines, kShape));
+    } else if (isNew) {
+        at->second.timed = collidingnames::collidingNames(lines, bits);
+        at->second.peer = collidingnames::ordinaryNames(lines);
+    }
+    return at->second;
+}
+
+// ms of this thread's CPU time for the chain over `roster`; -1 when it did
+// not move every line. The source shares the roster's strings, so setting
+// it up is O(1), and freeing the filled target happens outside the clock.
+double chainMs(const QStringList &roster)
+{
+    testsupport::StringLineList source(roster);
+    testsupport::StringLineList target;
+    const double start = bench::threadCpuMs();
+    const testsupport::ChainReport report = testsupport::runChain(source, target);
+    benchmark::DoNotOptimize(report);
+    const double ms = bench::threadCpuMs() - start;
+    return target.count() == roster.size() && source.count() == 0 ? ms : -1;
+}
+
+double limitMs(const QStringList &roster)
+{
+    static const reorder::CaseFold fold;
+    QStringList copies;
+    QStringList folded;
+    const double start = bench::threadCpuMs();
+    copies.reserve(roster.size());
+    folded.reserve(roster.size());
+    for (const QString &line : roster) {
+        copies.append(QString(line.constData(), line.size()));
+        folded.append(fold(line));
+    }
+    benchmark::DoNotOptimize(copies.constData());
+    benchmark::DoNotOptimize(folded.constData());
+    benchmark::ClobberMemory();
+    return bench::threadCpuMs() - start;
+}
+
+void chain(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    const int bits = int(state.range(1));
+    const Rosters &rosters = rostersFor(lines, bits);
+    double chainTotal = 0;
+    double peerTotal = 0;
+    for (auto _ : state) {
+        const double ms = chainMs(rosters.timed);
+        const double peer = bits == 0 ? limitMs(rosters.timed) : chainMs(rosters.peer);
+        if (ms < 0 || peer < 0) {
+            bench::fail(state, "the chain did not move every line");
+            return;
+        }
+        state.SetIterationTime(ms / 1e3);
+        chainTotal += ms;
+        peerTotal += peer;
+    }
+    using benchmark::Counter;
+    state.counters["ns_per_line"] = Counter(chainTotal * 1e6 / lines, Counter::kAvgIterations);
+    state.counters["peer_ms"] = Counter(peerTotal, Counter::kAvgIterations);
+    state.counters["peer_ns_per_line"] = Counter(peerTotal * 1e6 / lines, Counter::kAvgIterations);
+    state.counters["per_peer"] = chainTotal / peerTotal;
+}
 
 // The first touch of a page the system hands out costs some 12 us on the
 // virtual machine these figures were first taken on, the time to fold some
@@ -149,118 +142,42 @@ void keepHeap()
 #endif
 }
 
-// One benchmark at one size, in the process started for it.
-int measure(const std::string &kind, int lines, bool showContext, std::vector<char *> args)
+} // namespace
+
+int main(int argc, char **argv)
 {
     keepHeap();
     // The fold depends on the locale; pinned so that runs on different
     // machines compare.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    int argc = int(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&argc, args.data());
-    if (benchmark::ReportUnrecognizedArguments(argc, args.data()))
-        return 2;
 
-    // Split from one text, as a pasted roster is, so that the lines lie in
-    // memory one after the other.
-    const QStringList roster = testsupport::splitLines(bench::roster(lines, kShape));
-    const std::string name = kind + "/" + std::to_string(lines);
-    benchmark::RegisterBenchmark(name.c_str(), kind == "chain" ? chain : limit, roster)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-    CollectingReporter reporter(showContext);
-    reporter.lines = lines;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    bench::report("ns_per_line", bench::median(reporter.nsPerLine));
-    bench::report("check",
-                  reporter.failed || reporter.nsPerLine.empty() ? QStringLiteral("failed")
-                                                                : QStringLiteral("ok"));
-    return reporter.failed ? 1 : 0;
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    int rounds = 5;
-    std::vector<int> sizes{1'000, 10'000, 100'000, 1'000'000};
-    std::string kind;
-    int lines = 0;
-    bool showContext = false;
     // The warm-up grows the heap to what the timed runs need (see keepHeap).
     // Given per benchmark, this library version ignores it unless a minimum
-    // time is given there too, so it is a default flag instead; flags on the
-    // command line come later and win.
-    std::vector<std::string> passOn{"--benchmark_min_warmup_time=0.05"};
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
-            rounds = std::max(1, std::atoi(argv[i] + 9));
-        else if (std::strncmp(argv[i], "--sizes=", 8) == 0)
-            sizes = bench::parseSizes(argv[i] + 8);
-        else if (std::strcmp(argv[i], "--case") == 0 && i + 2 < argc) {
-            kind = argv[++i];
-            lines = std::atoi(argv[++i]);
-        } else if (std::strcmp(argv[i], "--context") == 0)
-            showContext = true;
-        else
-            passOn.emplace_back(argv[i]);
-    }
+    // time is given there too, so it goes first on the command line, where
+    // a flag given later wins.
+    std::vector<char *> args{argv[0], const_cast<char *>("--benchmark_min_warmup_time=0.05")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    argc = int(args.size()) - 1;
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    const auto sizes =
+        bench::parseSizes(bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
+    const auto crowded =
+        bench::parseSizes(bench::takeFlag(argc, argv, "crowded-sizes", "32768,131072"));
+    const int bits = std::clamp(std::stoi(bench::takeFlag(argc, argv, "crowd-bits", "12")), 1, 24);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
 
-    if (!kind.empty()) {
-        std::vector<char *> args{argv[0]};
-        for (std::string &arg : passOn)
-            args.push_back(arg.data());
-        return measure(kind, lines, showContext, args);
-    }
-
-    std::map<std::pair<std::string, int>, bench::Runs> runs;
-    for (int round = 0; round < rounds; ++round) {
-        // Every size and kind once a round, so that a busy spell of the
-        // machine falls on a run or two, not on one size or one kind; and
-        // turn about, so that neither always runs straight after the other.
-        for (int size : sizes) {
-            for (const char *which :
-                 round % 2 == 0 ? std::array{"chain", "limit"} : std::array{"limit", "chain"}) {
-                std::vector<std::string> args{"--case", which, std::to_string(size)};
-                // The library's account of the machine, once.
-                if (round == 0 && size == sizes.front() && args[1] == "chain")
-                    args.emplace_back("--context");
-                args.insert(args.end(), passOn.begin() + 1, passOn.end());
-                runs[{which, size}].children.push_back(bench::runSelf(args, 900));
-            }
-        }
-    }
-
-    auto ns = [&](const char *which, int size) {
-        return runs[{which, size}].median("ns_per_line");
-    };
-    std::printf("\nReordering chain against one copy and one fold per line\n"
-                "(thread CPU time, median of %d run(s), locale en_US, one process per run)\n",
-                rounds);
-    bench::printLoad();
-    bench::Table table({"lines", "chain ns/line", "limit ns/line", "chain/limit", "check"},
-                       "rrrrl");
-    bool ok = true;
-    for (int size : sizes) {
-        const std::string check =
-            runs[{"chain", size}].check() == "ok" && runs[{"limit", size}].check() == "ok"
-            ? "ok"
-            : "FAILED";
-        ok = ok && check == "ok";
-        table.addRow({std::to_string(size), bench::formatted(ns("chain", size)),
-                      bench::formatted(ns("limit", size)),
-                      bench::formatted(ns("chain", size) / ns("limit", size), "%.2f"), check});
-    }
-    table.print();
-
-    std::printf("\nTargets\n");
-    bench::printTarget("chain/limit at 10^6 lines", ns("chain", 1'000'000) / ns("limit", 1'000'000),
-                       5);
-    bench::printTarget("chain ns/line growth, 10^4 to 10^6 lines",
-                       ns("chain", 1'000'000) / ns("chain", 10'000), 2);
-    bench::printFigure("limit ns/line growth, 10^4 to 10^6 lines",
-                       ns("limit", 1'000'000) / ns("limit", 10'000));
-    return ok ? 0 : 1;
+    auto *registered = benchmark::RegisterBenchmark("chain", chain)
+                           ->ArgNames({"lines", "crowd_bits"})
+                           ->UseManualTime()
+                           ->Unit(benchmark::kMillisecond);
+    for (int lines : sizes)
+        registered->Args({lines, 0});
+    for (int lines : crowded)
+        registered->Args({lines, bits});
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::exitCode(ran);
 }

@@ -3,8 +3,6 @@
 
 #include "measures.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,30 +52,6 @@ bool resetPeak()
         return false;
     const bool written = std::fputs("5", file) >= 0;
     return std::fclose(file) == 0 && written;
-}
-
-double median(std::vector<double> values)
-{
-    std::erase_if(values, [](double v) { return std::isnan(v); });
-    if (values.empty())
-        return std::nan("");
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-std::vector<int> parseSizes(const char *text)
-{
-    std::vector<int> sizes;
-    for (const char *at = text; *at;) {
-        char *end = nullptr;
-        const long value = std::strtol(at, &end, 10);
-        if (end == at)
-            break;
-        sizes.push_back(int(value));
-        at = *end == ',' ? end + 1 : end;
-    }
-    return sizes;
 }
 
 } // namespace bench

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include <vector>
-
 namespace bench {
 
 // CPU time in ms: other work on a shared machine stretches wall times but
@@ -19,11 +17,5 @@ long statusKb(const char *field);
 // Sets the peak back to what the process holds now, so that the next VmHWM
 // is the peak of what follows alone.
 bool resetPeak();
-
-// Median of the values that are not NaN; NaN when there are none.
-double median(std::vector<double> values);
-
-// Sizes given on the command line as "N,N,...".
-std::vector<int> parseSizes(const char *text);
 
 } // namespace bench

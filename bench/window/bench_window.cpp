@@ -2,107 +2,93 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Generate in the real window, offscreen, against the toolkit's own plain
-// text box given the same roster in one write and read back (the peer), and
-// against the window's own box doing the same (its limit). Every measurement
-// runs in a process of its own (this program started again with --case), so
-// that the peak memory it reports belongs to that measurement alone; the
-// first process only starts the others and prints the tables.
+// text box and the window's box each given the same roster in one write,
+// against the line-by-line way, on rosters of repeats and with
+// accessibility on (see windowbenchmarks.h). Every measurement runs in a
+// process of its own, this program started again with --case, so that the
+// peak memory it reports belongs to that measurement alone.
 //
-//   bench_window                        every size, the table at the end
-//   bench_window --sizes 1000,100000    chosen sizes only
-//   bench_window --runs 5               timings are the median of 5 processes
-//   bench_window --repeats              rosters of two names taking turns, the
-//                                       window's chain against the same chain
-//                                       on plain text boxes (--repeat-sizes)
-//   dbus-run-session -- bench_window --accessibility
-//                                       the chain with accessibility off and on,
-//                                       in an X server and on an accessibility
-//                                       bus of its own (--sizes)
-//   bench_window --sizes-table --repeats --accessibility
-//                                       all three tables in one run
-//   bench_window --case chain --n 1000  one measurement, as key=value lines
-//   bench_window --case rounds --n 50000  memory over ten Generates with the
-//                                         boxes emptied between them
+//   bench_window [--sizes=N,...] [--repeat-sizes=N,...]
+//                [--literal-timeout=SECONDS] [--at-spi-launcher=PATH]
+//                [--benchmark_* flags]
+//   bench_window --case=chain|peer|limit|literal|peerchain --lines=N
+//                [--roster=mixed|repeats]      one measurement, as key=value
 //
-// Runs without a display: QT_QPA_PLATFORM is offscreen unless set otherwise.
+// The accessibility benchmarks need a session bus to start an accessibility
+// bus on: run under dbus-run-session to have them. Runs without a display:
+// QT_QPA_PLATFORM is offscreen unless set otherwise.
 
-#include "measures.h"
-#include "tables.h"
+#include "accessibilitydisplay.h"
+#include "flags.h"
+#include "outcome.h"
+#include "windowbenchmarks.h"
 #include "windowcases.h"
 
-#include <QtGlobal>
+#include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <QCoreApplication>
+
 #include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+bool isMeasurement(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--case="))
+            return true;
+    }
+    return false;
+}
+
+int measurement(int argc, char **argv)
+{
+    WindowCase which;
+    which.name = bench::takeFlag(argc, argv, "case");
+    which.lines = std::stoi(bench::takeFlag(argc, argv, "lines", "0"));
+    which.roster = bench::takeFlag(argc, argv, "roster", "mixed");
+    if (argc > 1) {
+        std::fprintf(stderr, "unknown argument %s\n", argv[1]);
+        return 2;
+    }
+    return runWindowCase(argc, argv, which);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (isMeasurement(argc, argv))
+        return measurement(argc, argv);
 
-    Options options;
-    WindowCase which;
-    bool sizes = false;
-    bool repeats = false;
-    bool accessibility = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (argument == "--case" && hasValue)
-            which.name = argv[++i];
-        else if (argument == "--n" && hasValue)
-            which.lines = std::atoi(argv[++i]);
-        else if (argument == "--roster" && hasValue)
-            which.roster = argv[++i];
-        else if (argument == "--sizes" && hasValue)
-            options.sizes = bench::parseSizes(argv[++i]);
-        else if (argument == "--repeat-sizes" && hasValue)
-            options.repeatSizes = bench::parseSizes(argv[++i]);
-        else if (argument == "--runs" && hasValue)
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        else if (argument == "--literal-timeout" && hasValue)
-            options.literalTimeout = std::atof(argv[++i]);
-        else if (argument == "--at-spi-launcher" && hasValue)
-            options.atSpiLauncher = argv[++i];
-        else if (argument == "--sizes-table")
-            sizes = true;
-        else if (argument == "--repeats")
-            repeats = true;
-        else if (argument == "--accessibility")
-            accessibility = true;
-        else if (argument == "--help" || argument == "-h") {
-            std::printf(
-                "usage: %s [--sizes-table] [--repeats] [--accessibility] [--sizes N,N,...]\n"
-                "          [--repeat-sizes N,N,...] [--runs R] [--literal-timeout S]\n"
-                "          [--at-spi-launcher PATH]\n"
-                "       %s --case baseline|chain|peer|limit|literal|peerchain|rounds --n N\n"
-                "          [--roster mixed|repeats]\n",
-                argv[0], argv[0]);
-            return 0;
-        } else {
-            std::fprintf(stderr, "unknown argument %s (see --help)\n", argument.c_str());
-            return 2;
-        }
-    }
+    benchmark::Initialize(&argc, argv);
+    WindowOptions options;
+    options.sizes =
+        bench::parseSizes(bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
+    options.repeatSizes =
+        bench::parseSizes(bench::takeFlag(argc, argv, "repeat-sizes", "2000,4000,8000"));
+    options.literalTimeoutMs =
+        std::stoi(bench::takeFlag(argc, argv, "literal-timeout", "60")) * 1000;
+    const std::string launcher =
+        bench::takeFlag(argc, argv, "at-spi-launcher", "/usr/libexec/at-spi-bus-launcher");
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
 
-    if (!which.name.empty()) {
-        int qtArgc = 1;
-        return runWindowCase(qtArgc, argv, which);
-    }
-    if (!repeats && !accessibility)
-        sizes = true;
-    int result = 0;
-    if (sizes)
-        result = std::max(result, sizesTable(options));
-    if (repeats) {
-        std::printf("\n");
-        result = std::max(result, repeatsTable(options));
-    }
-    if (accessibility) {
-        std::printf("\n");
-        result = std::max(result, accessibilityTable(options));
-    }
-    return result;
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<AccessibilityDisplay> display;
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        std::fprintf(stderr,
+                     "No session bus: the accessibility benchmarks are left out "
+                     "(run under dbus-run-session to have them).\n");
+    else
+        display = std::make_unique<AccessibilityDisplay>(QString::fromStdString(launcher));
+    options.display = display.get();
+    registerWindowBenchmarks(options);
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::exitCode(ran);
 }

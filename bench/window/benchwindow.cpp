@@ -3,12 +3,10 @@
 
 #include "benchwindow.h"
 
-#include "childprocess.h"
-#include "inlinechain.h"
+#include "measurementprocess.h"
 #include "measures.h"
 #include "memobox.h"
 #include "roster.h"
-#include "stringlinelist.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,8 +17,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
-
-#include <algorithm>
 
 #include <malloc.h>
 
@@ -84,33 +80,19 @@ QString rosterText(const std::string &kind, int lines)
     return bench::roster(lines);
 }
 
-QStringList boxLines(const MemoBox &box)
+int lineCount(const MemoBox &box)
 {
     // The component counts the empty piece after a closing break as a line.
-    QStringList lines;
     const int pieces = box.lines();
-    lines.reserve(pieces);
-    for (int i = 0; i < pieces; ++i) {
-        QString line = box.text(i);
-        while (line.endsWith(u'\n') || line.endsWith(u'\r'))
-            line.chop(1);
-        lines.append(line);
-    }
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
+    return pieces > 0 && box.lineLength(pieces - 1) == 0 ? pieces - 1 : pieces;
 }
 
-QStringList boxLines(const QPlainTextEdit &box)
+int lineCount(const QPlainTextEdit &box)
 {
     const QTextDocument &doc = *box.document();
-    QStringList lines;
-    lines.reserve(doc.blockCount());
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
-        lines.append(block.text());
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
+    return doc.isEmpty()                   ? 0
+        : doc.lastBlock().text().isEmpty() ? doc.blockCount() - 1
+                                           : doc.blockCount();
 }
 
 Setup settledSetup(QString text)
@@ -132,45 +114,19 @@ void reportSetup(const Setup &setup)
     report("peak_reset", setup.peakReset ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-QStringList inputLines(const Setup &setup)
+int inputLineCount(const Setup &setup)
 {
-    return setup.text.isEmpty() ? QStringList() : setup.text.split(u'\n');
+    return setup.text.isEmpty() ? 0 : int(setup.text.count(u'\n')) + 1;
 }
 
-namespace {
-
-QStringList sortedCopy(QStringList lines)
+int reportMoved(const Setup &setup, int moved, bool sourceEmpty, QStringList faults)
 {
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
-} // namespace
-
-QStringList checkMoved(const QStringList &input, const QStringList &moved, bool sourceEmpty,
-                       int passes)
-{
-    QStringList faults;
-    if (moved.size() != input.size())
-        faults
-            << QStringLiteral("target holds %1 lines, not %2").arg(moved.size()).arg(input.size());
+    const int lines = inputLineCount(setup);
+    if (moved != lines)
+        faults << QStringLiteral("target holds %1 lines, not %2").arg(moved).arg(lines);
     if (!sourceEmpty)
         faults << QStringLiteral("source not empty");
-    if (sortedCopy(moved) != sortedCopy(input))
-        faults << QStringLiteral("lines lost, added or cut");
-    if (input.size() <= 100'000) {
-        testsupport::StringLineList source(input);
-        testsupport::StringLineList target;
-        const testsupport::ChainReport expected = testsupport::runChain(source, target);
-        if (moved != target.lines())
-            faults << QStringLiteral("order differs from the reordering core");
-        if (expected.passes != passes)
-            faults << QStringLiteral("%1 passes, the core ran %2").arg(passes).arg(expected.passes);
-        report("core_compared", QStringLiteral("yes"));
-    } else {
-        report("core_compared", QStringLiteral("no"));
-    }
-    return faults;
+    return reportCheck(faults);
 }
 
 int reportCheck(const QStringList &faults)

@@ -48,10 +48,10 @@ void reportAccessibility();
 // names taking turns).
 QString rosterText(const std::string &kind, int lines);
 
-// The lines each box holds, read through the box's own calls, not through
-// the line lists the window uses.
-QStringList boxLines(const MemoBox &box);
-QStringList boxLines(const QPlainTextEdit &box);
+// The lines each box holds, counted through the box's own calls, not
+// through the line lists the window uses.
+int lineCount(const MemoBox &box);
+int lineCount(const QPlainTextEdit &box);
 
 struct Setup
 {
@@ -66,12 +66,12 @@ struct Setup
 // measurement's alone.
 Setup settledSetup(QString text);
 void reportSetup(const Setup &setup);
-QStringList inputLines(const Setup &setup);
+int inputLineCount(const Setup &setup);
 
-// What a chain must have done to the roster, with the order and the number
-// of passes held against the reordering core up to 10^5 lines.
-QStringList checkMoved(const QStringList &input, const QStringList &moved, bool sourceEmpty,
-                       int passes);
+// The cheap proof that a chain did the work it was timed for: every line
+// in the target and none left in the source. Whether the order is right is
+// the tests' business. Reports the check; returns the exit code.
+int reportMoved(const Setup &setup, int moved, bool sourceEmpty, QStringList faults = {});
 
 // Reports the faults as the check; the exit code.
 int reportCheck(const QStringList &faults);

@@ -13,4 +13,3 @@ int casePeerChain(QString roster);
 int casePeer(QString roster);
 int caseLimit(QString roster);
 int caseLiteral(QString roster);
-int caseRounds(const QString &roster);

@@ -3,8 +3,8 @@
 
 #include "benchwindow.h"
 #include "cases.h"
-#include "childprocess.h"
 #include "inlinechain.h"
+#include "measurementprocess.h"
 #include "measures.h"
 #include "memobox.h"
 #include "plaintextlinelist.h"
@@ -76,14 +76,12 @@ int caseChain(TimedApplication &app, QString roster)
     reportAccessibility();
     window.source->setPlainText(roster);
     window.target->clear();
-    Setup setup = settledSetup(std::move(roster));
+    const Setup setup = settledSetup(std::move(roster));
 
     std::vector<Clock::time_point> countTimes;
-    QString lastMessage;
-    QObject::connect(window.status, &QStatusBar::messageChanged, [&](const QString &message) {
+    QObject::connect(window.status, &QStatusBar::messageChanged, [&] {
         ++app.shownCounts;
         countTimes.push_back(Clock::now());
-        lastMessage = message;
     });
 
     QEventLoop loop;
@@ -145,20 +143,16 @@ int caseChain(TimedApplication &app, QString roster)
     report("peak_kb", (long long)peakKb);
     reportSetup(setup);
 
-    const QStringList input = inputLines(setup);
-    setup.text.clear();
-    QStringList faults =
-        checkMoved(input, boxLines(*window.target), window.source->length() == 0, writes.count);
     // Every pass copies the source once and writes once, and shows its count
-    // while it writes: anything else and the passes were told apart wrongly.
+    // while it writes: anything else and the passes were told apart wrongly,
+    // and the figures above with them.
+    QStringList faults;
     if (copies.count != writes.count || app.shownCounts != writes.count)
         faults << QStringLiteral("%1 copies, %2 writes and %3 counts shown")
                       .arg(copies.count)
                       .arg(writes.count)
                       .arg(app.shownCounts);
-    if (lastMessage != targetCountMessage(int(input.size())))
-        faults << QStringLiteral("status shows \"%1\"").arg(lastMessage);
-    return reportCheck(faults);
+    return reportMoved(setup, lineCount(*window.target), window.source->length() == 0, faults);
 }
 
 // The same chain on the toolkit's own plain text boxes through the line list
@@ -170,7 +164,7 @@ int casePeerChain(QString roster)
     QPlainTextEdit &sourceBox = window.peerOver(*window.source);
     QPlainTextEdit &targetBox = window.peerOver(*window.target);
     sourceBox.setPlainText(roster);
-    Setup setup = settledSetup(std::move(roster));
+    const Setup setup = settledSetup(std::move(roster));
 
     PlainTextLineList source(sourceBox);
     PlainTextLineList target(targetBox);
@@ -186,8 +180,5 @@ int casePeerChain(QString roster)
     report("passes", (long long)chain.passes);
     report("peak_kb", (long long)peakKb);
     reportSetup(setup);
-    const QStringList input = inputLines(setup);
-    setup.text.clear();
-    return reportCheck(
-        checkMoved(input, boxLines(targetBox), sourceBox.document()->isEmpty(), chain.passes));
+    return reportMoved(setup, lineCount(targetBox), sourceBox.document()->isEmpty());
 }

@@ -3,8 +3,8 @@
 
 #include "benchwindow.h"
 #include "cases.h"
-#include "childprocess.h"
 #include "literalreference.h"
+#include "measurementprocess.h"
 #include "measures.h"
 #include "memobox.h"
 #include "memolinebyline.h"
@@ -18,7 +18,7 @@ int caseLiteral(QString roster)
     Window window;
     window.source->setPlainText(roster);
     window.target->clear();
-    Setup setup = settledSetup(std::move(roster));
+    const Setup setup = settledSetup(std::move(roster));
 
     testsupport::MemoLineByLine source(*window.source);
     MemoLineList target(*window.target);
@@ -31,8 +31,5 @@ int caseLiteral(QString roster)
     bench::report("passes", (long long)chain.passes);
     bench::report("peak_kb", (long long)peakKb);
     reportSetup(setup);
-    const QStringList input = inputLines(setup);
-    setup.text.clear();
-    return reportCheck(
-        checkMoved(input, boxLines(*window.target), window.source->length() == 0, chain.passes));
+    return reportMoved(setup, lineCount(*window.target), window.source->length() == 0);
 }

@@ -3,7 +3,7 @@
 
 #include "benchwindow.h"
 #include "cases.h"
-#include "childprocess.h"
+#include "measurementprocess.h"
 #include "measures.h"
 #include "memobox.h"
 #include "timedapplication.h"

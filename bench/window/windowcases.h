@@ -8,7 +8,6 @@
 // One measurement in the process started for it, on a roster of `lines`
 // lines of the kind `roster` names ("mixed" or "repeats"):
 //
-//   baseline   the window with no text
 //   chain      Generate in the window until the source box is empty
 //   peer       the toolkit's own plain text box given the roster in one
 //              write and read back
@@ -16,7 +15,6 @@
 //   literal    the chain line by line through the boxes' own line operations
 //   peerchain  the chain run inline on two of the toolkit's plain text boxes
 //              through the line list the window had for them
-//   rounds     memory over ten Generates with both boxes emptied between them
 //
 // Reports its figures as key=value lines; returns the exit code.
 struct WindowCase

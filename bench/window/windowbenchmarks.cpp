@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windowbenchmarks.h"
+
+#include "accessibilitydisplay.h"
+#include "measurementprocess.h"
+#include "outcome.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+// A measurement of 10^6 lines takes some seconds; one that takes this long
+// is stuck.
+constexpr int kCaseTimeoutMs = 900'000;
+
+QStringList caseArguments(const char *name, benchmark::State &state, const char *roster = "mixed")
+{
+    return {QStringLiteral("--case=%1").arg(QLatin1String(name)),
+            QStringLiteral("--lines=%1").arg(state.range(0)),
+            QStringLiteral("--roster=%1").arg(QLatin1String(roster))};
+}
+
+void fail(benchmark::State &state, const QStringList &arguments, const QString &error)
+{
+    bench::fail(state, (arguments.join(u' ') + QStringLiteral(": ") + error).toStdString());
+}
+
+// One measurement in a process of its own; stops the benchmark, failing
+// the run, when the process did not finish or its check failed.
+std::optional<bench::Measurement> measure(
+    benchmark::State &state, const QStringList &arguments,
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    bench::Measurement measurement =
+        bench::measureInProcess(arguments, kCaseTimeoutMs, environment);
+    if (!measurement.error.isEmpty()) {
+        fail(state, arguments, measurement.error);
+        return std::nullopt;
+    }
+    return measurement;
+}
+
+constexpr double kib = 1024.0;
+
+void window(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto chain = measure(state, caseArguments("chain", state));
+        const auto peer = chain ? measure(state, caseArguments("peer", state)) : std::nullopt;
+        const auto limit = peer ? measure(state, caseArguments("limit", state)) : std::nullopt;
+        if (!limit)
+            return;
+        const double chainMs = chain->number("chain_ms");
+        const double blockMs = chain->number("longest_ui_block_ms");
+        const double peerMs = peer->number("peer_ms");
+        const double limitMs = limit->number("limit_ms");
+        state.SetIterationTime(chainMs / 1e3);
+        state.counters["passes"] = chain->number("passes");
+        state.counters["block_ms"] = blockMs;
+        state.counters["peak_MiB"] = chain->number("peak_kb") / kib;
+        state.counters["peer_ms"] = peerMs;
+        state.counters["peer_peak_MiB"] = peer->number("peak_kb") / kib;
+        state.counters["limit_ms"] = limitMs;
+        state.counters["per_peer"] = chainMs / peerMs;
+        state.counters["block_per_peer"] = blockMs / peerMs;
+        state.counters["peak_per_peer"] = chain->number("peak_kb") / peer->number("peak_kb");
+        state.counters["limit_per_peer"] = limitMs / peerMs;
+    }
+}
+
+// The plain way is quadratic: past its time limit it is reported as not
+// finished, which is a figure, not a failure.
+void literal(benchmark::State &state, int timeoutMs)
+{
+    for (auto _ : state) {
+        const QStringList arguments = caseArguments("literal", state);
+        const bench::Measurement run = bench::measureInProcess(arguments, timeoutMs);
+        if (run.timedOut) {
+            state.SkipWithError(qPrintable(run.error));
+            return;
+        }
+        if (!run.error.isEmpty()) {
+            fail(state, arguments, run.error);
+            return;
+        }
+        state.SetIterationTime(run.number("literal_ms") / 1e3);
+        state.counters["passes"] = run.number("passes");
+    }
+}
+
+void repeats(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const auto chain = measure(state, caseArguments("chain", state, "repeats"));
+        const auto peer =
+            chain ? measure(state, caseArguments("peerchain", state, "repeats")) : std::nullopt;
+        if (!peer)
+            return;
+        const double chainMs = chain->number("chain_ms");
+        const double peerMs = peer->number("peer_chain_ms");
+        state.SetIterationTime(chainMs / 1e3);
+        state.counters["passes"] = chain->number("passes");
+        state.counters["block_ms"] = chain->number("longest_ui_block_ms");
+        state.counters["peer_ms"] = peerMs;
+        state.counters["per_peer"] = chainMs / peerMs;
+    }
+}
+
+// The chain with accessibility off, then on; each must have found the
+// toolkit's accessibility as asked, or the comparison means nothing.
+void accessibility(benchmark::State &state, AccessibilityDisplay *display)
+{
+    if (const QString error = display->start(); !error.isEmpty()) {
+        bench::fail(state, error.toStdString());
+        return;
+    }
+    for (auto _ : state) {
+        const auto off = measure(state, caseArguments("chain", state), display->environment(false));
+        const auto on = off
+            ? measure(state, caseArguments("chain", state), display->environment(true))
+            : std::nullopt;
+        if (!on)
+            return;
+        if (off->values.value(QStringLiteral("accessibility")) != QLatin1String("off")
+            || on->values.value(QStringLiteral("accessibility")) != QLatin1String("on")) {
+            bench::fail(state, "accessibility was not off and on as asked");
+            return;
+        }
+        const double offMs = off->number("chain_ms");
+        const double onMs = on->number("chain_ms");
+        state.SetIterationTime(onMs / 1e3);
+        state.counters["off_ms"] = offMs;
+        state.counters["per_off"] = onMs / offMs;
+        state.counters["block_ms"] = on->number("longest_ui_block_ms");
+        state.counters["off_block_ms"] = off->number("longest_ui_block_ms");
+    }
+}
+
+benchmark::internal::Benchmark *timedByProcess(benchmark::internal::Benchmark *benchmark,
+                                               const std::vector<int> &sizes)
+{
+    benchmark->ArgName("lines")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    for (int lines : sizes)
+        benchmark->Arg(lines);
+    return benchmark;
+}
+
+} // namespace
+
+void registerWindowBenchmarks(const WindowOptions &options)
+{
+    timedByProcess(benchmark::RegisterBenchmark("window", window), options.sizes);
+    std::vector<int> literalSizes;
+    for (int lines : options.sizes) {
+        if (lines <= 100'000)
+            literalSizes.push_back(lines);
+    }
+    if (!literalSizes.empty())
+        timedByProcess(benchmark::RegisterBenchmark("literal", literal, options.literalTimeoutMs),
+                       literalSizes)
+            ->Repetitions(1);
+    timedByProcess(benchmark::RegisterBenchmark("repeats", repeats), options.repeatSizes);
+    if (options.display)
+        timedByProcess(
+            benchmark::RegisterBenchmark("accessibility", accessibility, options.display),
+            options.sizes);
+}

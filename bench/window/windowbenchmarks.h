@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <vector>
+
+class AccessibilityDisplay;
+
+struct WindowOptions
+{
+    std::vector<int> sizes;
+    std::vector<int> repeatSizes;
+    int literalTimeoutMs = 60'000;
+    // Without a display, the accessibility benchmarks are not registered.
+    AccessibilityDisplay *display = nullptr;
+};
+
+// Registers the window's benchmarks with the library. Each iteration starts
+// the measurements it compares as processes of their own, one after the
+// other, and gives the ratios between them as counters:
+//
+//   window/lines:N         Generate in the window against the toolkit's own
+//                          plain text box given the roster in one write and
+//                          read back (the peer) and the window's box doing
+//                          the same (its limit)
+//   literal/lines:N        the chain line by line through the boxes' own
+//                          line operations, once, up to 10^5 lines
+//   repeats/lines:N        a roster of two names taking turns, the window's
+//                          chain against the same chain on plain text boxes
+//   accessibility/lines:N  the window's chain on X with accessibility on,
+//                          against the same with it off
+void registerWindowBenchmarks(const WindowOptions &options);
