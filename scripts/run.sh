@@ -14,11 +14,12 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$program"
 fi
 
-display=:77
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=tests/support/xserver.sh
+source tests/support/xserver.sh
+work=$(mktemp -d)
+trap 'kill "$XSERVER_PID" 2>/dev/null; rm -rf "$work"' EXIT
+xserver_start "$work" 1024x768
+display=$XSERVER_DISPLAY
 # shellcheck source=/dev/null
 source build/facts/productfacts.sh
 cat <<MSG

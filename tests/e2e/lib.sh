@@ -37,6 +37,9 @@ for tool in Xvfb xauth xdotool xwininfo xprop xdpyinfo import convert compare; d
   }
 done
 
+# shellcheck source=tests/support/xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xserver.sh"
+
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/norvessa-e2e.XXXXXX")
 chmod 700 "$E2E_WORK"
 E2E_PIDS=()
@@ -105,22 +108,14 @@ e2e_start_x() {
   # the client entry for the real display is added once it is known.
   : >"$XAUTHORITY"
   xauth -q -f "$XAUTHORITY" add ":65000" MIT-MAGIC-COOKIE-1 "$cookie"
-  : >"$E2E_WORK/display"
-  # -noreset: by default the server resets whenever its last client leaves,
-  # and a client that connects during the reset is turned away.
-  Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 "${screen}x24" -nolisten tcp -noreset \
-    3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_wait_until 20 "Xvfb to report its display" xvfb_said_display "$!"
-  DISPLAY=:$(head -n1 "$E2E_WORK/display")
-  export DISPLAY
+  local started=0
+  xserver_start "$E2E_WORK" "$screen" -auth "$XAUTHORITY" || started=$?
+  E2E_PIDS+=("$XSERVER_PID")
+  ((started == 0)) || fail "Xvfb reported no display"
+  export DISPLAY=$XSERVER_DISPLAY
   xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
   e2e_wait_until 20 "the X server on $DISPLAY to answer" xdpyinfo_quiet
   note "Xvfb runs on $DISPLAY"
-}
-xvfb_said_display() {
-  kill -0 "$1" 2>/dev/null || { cat "$E2E_WORK/xvfb.log" >&2; fail "Xvfb ended at start"; }
-  grep -q '^[0-9][0-9]*$' "$E2E_WORK/display"
 }
 xdpyinfo_quiet() { xdpyinfo >/dev/null 2>&1; }
 

@@ -12,6 +12,8 @@ build=$2
 version=$3
 # shellcheck source=tests/package/expectations.sh
 source "$(dirname "$0")/expectations.sh"
+# shellcheck source=tests/support/xserver.sh
+source "$(dirname "$0")/../support/xserver.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: installing a package needs root"
@@ -107,16 +109,11 @@ exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$app_id.desktop")
 [ "$(command -v "${exec_line%% *}")" = /usr/bin/Norvessa ] \
   || fail "Exec=$exec_line does not find /usr/bin/Norvessa on the PATH"
 
-# -displayfd lets Xvfb pick a free display number and tell it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { show_log "$work/xvfb.log"; fail "Xvfb did not start"; }
-  sleep 0.1
-done
-[ -s "$work/display" ] || { show_log "$work/xvfb.log"; fail "Xvfb gave no display number"; }
-display=":$(head -n1 "$work/display")"
+started=0
+xserver_start "$work" 1024x768 || started=$?
+xvfb=$XSERVER_PID
+((started == 0)) || fail "Xvfb did not start"
+display=$XSERVER_DISPLAY
 
 mkdir -m 700 "$work/runtime"
 mkdir "$work/home"

@@ -23,20 +23,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# -displayfd: the server picks a free display itself, so tests running side
-# by side never race for one. -noreset: a client that connects while the
-# server resets after its last client left would be turned away.
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-  grep -q '^[0-9][0-9]*$' "$work/display" && break
-  kill -0 "$xvfb" 2>/dev/null || break
-  sleep 0.1
-done
-display=:$(head -n1 "$work/display")
-[ "$display" != : ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb reported no display" >&2; exit 1; }
+# shellcheck source=tests/support/xserver.sh
+source "$(dirname "$0")/../support/xserver.sh"
+started=0
+xserver_start "$work" || started=$?
+xvfb=$XSERVER_PID
+((started == 0)) || { echo "FAIL: Xvfb reported no display" >&2; exit 1; }
+display=$XSERVER_DISPLAY
 
 rc=0
 DISPLAY=$display XDG_RUNTIME_DIR=$work "$wine_norvessa" --build-program "$@" || rc=$?
