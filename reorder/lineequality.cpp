@@ -66,7 +66,13 @@ QString CaseFold::operator()(const QString &line) const
     return lowerUnderLocale(m_locale, line);
 }
 
-size_t LineSet::hashOf(const QString &fold) const
+LineKeys::LineKeys(QLocale locale)
+    : m_shared{CaseFold(std::move(locale))}
+    , m_seed(QHashSeed::globalSeed())
+{
+}
+
+size_t LineKeys::hashOf(const QString &fold) const
 {
     // Qt 6.4's string hash with a seed costs some 150 ns more per name than
     // without one (measured on folds fresh from the fold, as they come here),
@@ -78,9 +84,13 @@ size_t LineSet::hashOf(const QString &fold) const
     return qHash(size_t(qHash(fold)), m_seed);
 }
 
+LineKeys::Key LineKeys::keyOf(const QString &line)
+{
+    return Key{hashOf(m_shared.fold(line)), &line, &m_shared};
+}
+
 LineSet::LineSet(QLocale locale, qsizetype expected)
-    : m_shared{CaseFold(std::move(locale))}
-    , m_seed(QHashSeed::globalSeed())
+    : LineKeys(std::move(locale))
 {
     m_keys.reserve(expected);
 }
@@ -88,8 +98,24 @@ LineSet::LineSet(QLocale locale, qsizetype expected)
 bool LineSet::insert(const QString &line)
 {
     const qsizetype before = m_keys.size();
-    m_keys.insert(Key{hashOf(m_shared.fold(line)), &line, &m_shared});
+    m_keys.insert(keyOf(line));
     return m_keys.size() != before;
+}
+
+LineGroups::LineGroups(QLocale locale, qsizetype expected)
+    : LineKeys(std::move(locale))
+{
+    m_groups.reserve(expected);
+}
+
+qsizetype LineGroups::groupOf(const QString &line)
+{
+    const Key key = keyOf(line);
+    if (const auto found = m_groups.constFind(key); found != m_groups.cend())
+        return *found;
+    const qsizetype group = m_groups.size();
+    m_groups.emplace(key, group);
+    return group;
 }
 
 } // namespace reorder

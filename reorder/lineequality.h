@@ -29,26 +29,23 @@ private:
     bool m_asciiIsPlain;
 };
 
-// The lines a pass has taken so far, searchable by line equality in O(1).
-class LineSet
+// Keys that find a line by line equality in a hash table without holding a
+// fold of it.
+class LineKeys
 {
 public:
-    // `expected`: about how many lines will be inserted.
-    explicit LineSet(QLocale locale = QLocale(), qsizetype expected = 0);
-    // The keys point at this set's fold and counter.
-    Q_DISABLE_COPY_MOVE(LineSet)
-
-    // False, and nothing added, when an equal line is already in the set.
-    // The set refers to the lines it holds: they must outlive it.
-    bool insert(const QString &line);
-
-    // How many times the table has compared two of its keys so far: about
+    // How many times a table has compared two of these keys so far: about
     // one per insert when the lines spread over the table, far more when
     // they crowd into a few buckets. Public so that the tests can show that
     // no roster made in advance crowds it; cheap enough to count always.
     qsizetype comparisons() const { return m_shared.comparisons; }
 
-private:
+protected:
+    explicit LineKeys(QLocale locale);
+    // The keys point at this object's fold and counter.
+    Q_DISABLE_COPY_MOVE(LineKeys)
+    ~LineKeys() = default;
+
     // What every key reaches through its pointer.
     struct Shared
     {
@@ -75,6 +72,10 @@ private:
         friend size_t qHash(const Key &key, size_t = 0) noexcept { return key.hash; }
     };
 
+    // The key refers to the line: it must outlive every table holding it.
+    Key keyOf(const QString &line);
+
+private:
     size_t hashOf(const QString &fold) const;
 
     Shared m_shared;
@@ -83,7 +84,37 @@ private:
     // bits that choose a bucket as they were, keeps a roster from being made
     // in advance so that its names share buckets in every process.
     size_t m_seed;
+};
+
+// The lines a pass has taken so far, searchable by line equality in O(1).
+class LineSet final : public LineKeys
+{
+public:
+    // `expected`: about how many lines will be inserted.
+    explicit LineSet(QLocale locale = QLocale(), qsizetype expected = 0);
+
+    // False, and nothing added, when an equal line is already in the set.
+    // The set refers to the lines it holds: they must outlive it.
+    bool insert(const QString &line);
+
+private:
     QSet<Key> m_keys;
+};
+
+// Numbers lines by line equality: equal lines share a group, and groups are
+// numbered from 0 in the order their first line came.
+class LineGroups final : public LineKeys
+{
+public:
+    explicit LineGroups(QLocale locale = QLocale(), qsizetype expected = 0);
+
+    // The group of a line equal to this one, or a new group. The table
+    // refers to the first line of each group: they must outlive it.
+    qsizetype groupOf(const QString &line);
+    qsizetype count() const { return m_groups.size(); }
+
+private:
+    QHash<Key, qsizetype> m_groups;
 };
 
 } // namespace reorder

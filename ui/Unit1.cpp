@@ -8,6 +8,7 @@
 #include "memobox.h"
 #include "memolinelist.h"
 #include "opendialog.h"
+#include "paintpacing.h"
 #include "productfacts.h"
 #include "reorderpass.h"
 #include "shell/shellopen.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , OpenDialog1(std::make_unique<QtFileOpenDialog>())
     , m_passThreads(passThreads)
+    , m_paintPacing(new PaintPacing(*this))
 {
     ui->setupUi(this);
     // Every control has its fixed place: a right-to-left language of Qt's
@@ -150,33 +152,37 @@ void TForm1::Button4Click()
     // last pass of every chain has been written.
     ++m_passesToWrite;
     ui->Memo1->setReadOnly(true);
+    m_paintPacing->setActive(true);
     // The pass is worked out on its own thread from a copy of the source, so
     // that the UI thread only copies the text and then writes the result.
     m_passThreads.startWorker([form = QPointer<TForm1>(this)](platform::UiThread &ui) {
         auto source = ui.run([form]() -> std::optional<PassSource> {
             if (!form)
                 return std::nullopt;
-            return form->passSource();
+            return form->takePassSource();
         });
         if (!source || !*source)
             return;
         const quint64 revision = (*source)->revision;
         reorder::PassPlan plan;
         MemoLineList::PreparedWrites writes;
+        reorder::SourceLines linesAfter;
         {
-            const QStringList lines =
-                (*source)->lines ? *(*source)->lines : MemoLineList::linesOf(*(*source)->utf8);
-            plan = reorder::planPass(lines);
-            writes = MemoLineList::prepareWrites((*source)->utf8, lines, plan);
-            // The copy and the list of all its lines go before the boxes are
-            // written, so that they and the boxes' new text are not held at once.
+            reorder::SourceLines lines = (*source)->lines
+                ? std::move(*(*source)->lines)
+                : reorder::SourceLines(MemoLineList::linesOf(*(*source)->utf8));
+            plan = lines.planPass();
+            linesAfter = std::move(lines).afterPass(plan);
+            writes = MemoLineList::prepareWrites((*source)->utf8, linesAfter.lines(), plan);
+            // The copy goes before the boxes are written, so that it and the
+            // boxes' new text are not held at once.
             source.reset();
         }
-        ui.runAndWait(
-            [form, revision, plan = std::move(plan), writes = std::move(writes)]() mutable {
-                if (form)
-                    form->finishPass(revision, std::move(plan), writes);
-            });
+        ui.runAndWait([form, revision, plan = std::move(plan), writes = std::move(writes),
+                       linesAfter = std::move(linesAfter)]() mutable {
+            if (form)
+                form->finishPass(revision, std::move(plan), writes, std::move(linesAfter));
+        });
     });
 }
 
@@ -185,15 +191,15 @@ void TForm1::Button5Click()
     openSite(QStringLiteral(NORVESSA_TEXT_TOOLS_SITE_URL));
 }
 
-TForm1::PassSource TForm1::passSource() const
+TForm1::PassSource TForm1::takePassSource()
 {
     if (m_sourceAfterPass.lines && m_sourceAfterPass.revision == ui->Memo1->revision())
-        return m_sourceAfterPass;
+        return std::exchange(m_sourceAfterPass, {});
     return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision(), std::nullopt};
 }
 
 void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
-                        const MemoLineList::PreparedWrites &writes)
+                        const MemoLineList::PreparedWrites &writes, reorder::SourceLines linesAfter)
 {
     MemoLineList source(*ui->Memo1);
     MemoLineList target(*ui->Memo2);
@@ -209,14 +215,15 @@ void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
     WindowPassHost host(*this, *ui->StatusBar1);
     reorder::applyPass(std::move(plan), source, target, host);
     // The next pass, if any, was counted as it started, inside applyPass().
-    if (--m_passesToWrite == 0)
+    if (--m_passesToWrite == 0) {
         ui->Memo1->setReadOnly(false);
+        m_paintPacing->setActive(false);
+    }
     m_sourceAfterPass = {};
     if (planFits) {
         m_sourceAfterPass.revision = ui->Memo1->revision();
-        m_sourceAfterPass.lines = writes.sourceLinesAfter;
-        if (!writes.sourceAfter.isEmpty() || writes.sourceLinesAfter.isEmpty())
-            m_sourceAfterPass.utf8 = writes.sourceAfter;
+        m_sourceAfterPass.lines = std::move(linesAfter);
+        m_sourceAfterPass.utf8 = writes.sourceAfter;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "memolinelist.h"
 #include "reorderpass.h"
+#include "sourcelines.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class FileOpenDialog;
+class PaintPacing;
 
 namespace Ui {
 class TForm1;
@@ -57,21 +59,23 @@ private:
     {
         std::optional<QByteArray> utf8;
         quint64 revision = 0;
-        std::optional<QStringList> lines;
+        std::optional<reorder::SourceLines> lines;
     };
 
     void FormCreate();
-    PassSource passSource() const;
+    PassSource takePassSource();
     void finishPass(quint64 sourceRevision, reorder::PassPlan plan,
-                    const MemoLineList::PreparedWrites &writes);
+                    const MemoLineList::PreparedWrites &writes, reorder::SourceLines linesAfter);
     void openSite(const QString &siteUrl);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<FileOpenDialog> OpenDialog1;
     platform::HandOffThreads &m_passThreads;
     // What the last pass left in the source box, so that the next pass need
-    // neither copy nor split it again while nobody has changed the box.
+    // neither copy nor split it again while nobody has changed the box. The
+    // next pass takes it over, and changes it where it is.
     PassSource m_sourceAfterPass;
     // Passes started and not yet written, of every chain.
     int m_passesToWrite = 0;
+    PaintPacing *m_paintPacing;
 };

@@ -61,17 +61,16 @@ QByteArray MemoLineList::textWithout(const QByteArray &utf8, const QList<qsizety
 }
 
 MemoLineList::PreparedWrites MemoLineList::prepareWrites(
-    const std::optional<QByteArray> &sourceText, const QStringList &sourceLines,
+    const std::optional<QByteArray> &sourceText, const QStringList &sourceLinesAfter,
     const reorder::PassPlan &plan)
 {
     PreparedWrites writes;
-    writes.sourceLinesAfter = reorder::linesWithout(sourceLines, plan.takenAt);
     if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
         writes.removed = plan.takenAt;
         // The bytes of the lines that stay as they are, or, without the
         // source's text at hand, those lines written anew.
-        writes.sourceAfter = sourceText ? textWithout(*sourceText, plan.takenAt)
-                                        : joinedLines(writes.sourceLinesAfter);
+        writes.sourceAfter =
+            sourceText ? textWithout(*sourceText, plan.takenAt) : joinedLines(sourceLinesAfter);
     }
     writes.appended = plan.taken;
     writes.appendedUtf8 = joinedLines(plan.taken);
@@ -171,8 +170,8 @@ void MemoLineList::removeLines(const QList<qsizetype> &positions)
     if (positions.isEmpty())
         return;
     const qsizetype lineCount = m_memo.lines();
-    if (!m_prepared.removed.isEmpty() && positions == m_prepared.removed) {
-        m_memo.replaceAll(m_prepared.sourceAfter);
+    if (m_prepared.sourceAfter && positions == m_prepared.removed) {
+        m_memo.replaceAll(*std::exchange(m_prepared.sourceAfter, std::nullopt));
         m_prepared.removed.clear();
         return;
     }

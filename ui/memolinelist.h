@@ -30,15 +30,16 @@ public:
     struct PreparedWrites
     {
         QList<qsizetype> removed;
-        // The source's lines after the pass; and its text, when it is
-        // rewritten whole.
-        QStringList sourceLinesAfter;
-        QByteArray sourceAfter;
+        // The source's whole text after the pass, when it is rewritten whole
+        // rather than the lines taken deleted where they are.
+        std::optional<QByteArray> sourceAfter;
         QStringList appended;
         QByteArray appendedUtf8;
     };
+    // From the source's text, when at hand, or else from the lines the
+    // plan leaves in it.
     static PreparedWrites prepareWrites(const std::optional<QByteArray> &sourceText,
-                                        const QStringList &sourceLines,
+                                        const QStringList &sourceLinesAfter,
                                         const reorder::PassPlan &plan);
     // Takes these bytes for the removal or append they were made for.
     void usePrepared(const PreparedWrites &writes);

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sourcelines.h"
+
+#include "lineequality.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace reorder {
+
+namespace {
+
+// Takes out the elements at these positions (ascending), moving the others up.
+template<typename T>
+void eraseAt(QList<T> &list, const QList<qsizetype> &positions)
+{
+    if (positions.isEmpty())
+        return;
+    auto out = list.begin() + positions.first();
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const auto from = list.begin() + positions.at(i) + 1;
+        const auto to = i + 1 < positions.size() ? list.begin() + positions.at(i + 1) : list.end();
+        out = std::move(from, to, out);
+    }
+    list.resize(out - list.begin());
+}
+
+// A pass that takes at most one line in this many is one over a roster of
+// repeats. The walk that made it saw every line left but those it skipped,
+// one after each it took: so at most twice as many groups as lines taken
+// remain, and grouping them costs one fold of each line and a small table.
+constexpr qsizetype kFewTakenPerLine = 16;
+
+} // namespace
+
+SourceLines::SourceLines(QStringList lines, QLocale locale)
+    : m_lines(std::move(lines))
+    , m_locale(std::move(locale))
+{
+}
+
+void SourceLines::group()
+{
+    LineGroups groups(m_locale);
+    m_groupOf.resize(m_lines.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        m_groupOf[i] = m_lines.at(i).isEmpty() ? -1 : int(groups.groupOf(m_lines.at(i)));
+    m_groupSizes.fill(0, groups.count());
+    for (const int group : std::as_const(m_groupOf)) {
+        if (group >= 0)
+            ++m_groupSizes[group];
+    }
+    m_groupsLeft = groups.count();
+}
+
+PassPlan SourceLines::planPass() const
+{
+    if (m_groupOf.isEmpty())
+        return reorder::planPass(m_lines, m_locale);
+    // The same walk as planPass()'s, over group numbers.
+    const qsizetype n = m_lines.size();
+    PassPlan plan;
+    plan.sourceCount = n;
+    std::vector<bool> inPass(m_groupSizes.size());
+    for (qsizetype p = 0; p < n && plan.takenAt.size() < m_groupsLeft;) {
+        const int group = m_groupOf.at(p);
+        if (group >= 0 && !inPass[group]) {
+            inPass[group] = true;
+            plan.takenAt.append(p);
+            plan.taken.append(m_lines.at(p));
+            p += 2;
+        } else {
+            ++p;
+        }
+    }
+    return plan;
+}
+
+SourceLines SourceLines::afterPass(const PassPlan &plan) &&
+{
+    SourceLines after(std::move(*this));
+    eraseAt(after.m_lines, plan.takenAt);
+    if (!after.m_groupOf.isEmpty()) {
+        for (const qsizetype position : plan.takenAt) {
+            if (--after.m_groupSizes[after.m_groupOf.at(position)] == 0)
+                --after.m_groupsLeft;
+        }
+        eraseAt(after.m_groupOf, plan.takenAt);
+    } else if (plan.takenAt.size() * kFewTakenPerLine <= after.m_lines.size()) {
+        after.group();
+    }
+    return after;
+}
+
+} // namespace reorder

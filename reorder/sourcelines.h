@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "reorderpass.h"
+
+#include <QList>
+#include <QLocale>
+#include <QStringList>
+
+namespace reorder {
+
+// The source's lines as a chain carries them from one pass to the next.
+// Once a pass takes few of many lines, as over a roster of repeats that
+// gives up one line of each name a pass, the lines are sorted into groups of
+// equal lines: every later pass then reads group numbers instead of folding
+// and comparing names, and stops as soon as it holds one line of every group
+// left. Its plans are those planPass() makes of the same lines.
+class SourceLines
+{
+public:
+    SourceLines() = default;
+    explicit SourceLines(QStringList lines, QLocale locale = QLocale());
+
+    const QStringList &lines() const { return m_lines; }
+    // Whether later passes read group numbers.
+    bool isGrouped() const { return !m_groupOf.isEmpty(); }
+
+    PassPlan planPass() const;
+    // The lines the plan leaves. Takes them out where they are, so that a
+    // pass that moves few lines costs little more than walking the rest once.
+    SourceLines afterPass(const PassPlan &plan) &&;
+
+private:
+    void group();
+
+    QStringList m_lines;
+    QLocale m_locale;
+    // Each line's group, -1 for a blank line; empty until grouped.
+    QList<int> m_groupOf;
+    // How many lines each group still has, and how many groups have any.
+    QList<qsizetype> m_groupSizes;
+    qsizetype m_groupsLeft = 0;
+};
+
+} // namespace reorder

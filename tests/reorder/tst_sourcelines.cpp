@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "linelist.h"
+#include "reorderpass.h"
+#include "sourcelines.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace reorder;
+
+namespace {
+
+QStringList repeated(const QStringList &pattern, int times)
+{
+    QStringList lines;
+    for (int i = 0; i < times; ++i)
+        lines += pattern;
+    return lines;
+}
+
+QStringList numbered(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("name%1").arg(i);
+    return names;
+}
+
+// Names drawn from a few, in any letter case, with blank lines among them.
+QStringList drawn(quint32 seed, int count, const QStringList &names)
+{
+    QRandomGenerator random(seed);
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        const int pick = int(random.bounded(names.size() + 1));
+        if (pick == names.size()) {
+            lines << QString();
+            continue;
+        }
+        QString name = names.at(pick);
+        if (random.bounded(2))
+            name = name.toUpper();
+        lines << name;
+    }
+    return lines;
+}
+
+} // namespace
+
+// A chain carried by SourceLines plans every pass as planPass() plans it
+// from the plain lines, whether or not it has sorted them into groups.
+class TestSourceLines : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void plansAsThePlainWalkDoes_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("grouped");
+
+        QTest::newRow("two names alternating") << repeated({"Ann", "Bo"}, 40) << "en_US" << true;
+        QTest::newRow("two names in runs")
+            << repeated({"Ann"}, 40) + repeated({"Bo"}, 40) << "en_US" << true;
+        QTest::newRow("one name") << repeated({"张伟"}, 50) << "zh_CN" << true;
+        QTest::newRow("letter case: one name")
+            << repeated({"ann", "ANN", "Ann", "bo"}, 30) << "en_US" << true;
+        QTest::newRow("Turkish: I and dotless i are one name")
+            << repeated({"I", "ı", "i", "İ"}, 30) << "tr_TR" << true;
+        QTest::newRow("English: I and i are one name")
+            << repeated({"I", "ı", "i", "İ"}, 30) << "en_US" << true;
+        QTest::newRow("blank lines among repeats")
+            << repeated({"", "a", "", "b", "a"}, 30) << "en_US" << true;
+        QTest::newRow("only blank lines") << repeated({""}, 40) << "en_US" << false;
+        QTest::newRow("distinct names never grouped")
+            << QStringList{"a", "b", "c", "d", "e", "f", "g"} << "en_US" << false;
+        QTest::newRow("repeats after a distinct start")
+            << QStringList{"x", "y", "z", "w"} + repeated({"k", "K", "l"}, 30) << "en_US" << true;
+        for (quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
+            QTest::addRow("drawn from three names, seed %u", seed)
+                << drawn(seed, 300, {"Ann", "bo", "Çelik"}) << "en_US" << true;
+            QTest::addRow("drawn from forty names, seed %u", seed)
+                << drawn(seed, 2000, numbered(40)) << "en_US" << true;
+        }
+    }
+    void plansAsThePlainWalkDoes()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, locale);
+        QFETCH(bool, grouped);
+        const QLocale where(locale);
+
+        SourceLines carried(lines, where);
+        QStringList plain = lines;
+        bool everGrouped = false;
+        for (int pass = 0; pass < lines.size() + 1; ++pass) {
+            const PassPlan expected = planPass(plain, where);
+            const PassPlan plan = carried.planPass();
+            QCOMPARE(plan.takenAt, expected.takenAt);
+            QCOMPARE(plan.taken, expected.taken);
+            QCOMPARE(plan.sourceCount, expected.sourceCount);
+            if (expected.taken.isEmpty())
+                break;
+            plain = linesWithout(plain, expected.takenAt);
+            carried = std::move(carried).afterPass(plan);
+            QCOMPARE(carried.lines(), plain);
+            everGrouped = everGrouped || carried.isGrouped();
+        }
+        QCOMPARE(everGrouped, grouped);
+    }
+};
+
+QTEST_MAIN(TestSourceLines)
+#include "tst_sourcelines.moc"
