@@ -4,9 +4,10 @@
 #include "threads/handoffthreads.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QSemaphore>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -63,9 +64,32 @@ private:
     HandOffThreads *m_receiver;
 };
 
+// Counts a job from its start until it has ended or was dropped unrun:
+// whichever way, its function, and this with it, is destroyed then.
+class HandOffThreads::JobCount
+{
+public:
+    explicit JobCount(std::atomic<int> &jobs)
+        : m_jobs(jobs)
+    {
+        ++m_jobs;
+    }
+    ~JobCount() { --m_jobs; }
+    JobCount(const JobCount &) = delete;
+    JobCount &operator=(const JobCount &) = delete;
+
+private:
+    std::atomic<int> &m_jobs;
+};
+
 HandOffThreads::HandOffThreads(QObject *parent)
     : QObject(parent)
 {
+    // Jobs wait on the UI thread, never the other way round, so a job queued
+    // behind busy threads still runs; more threads than cores only let
+    // several chains wait at once. An idle thread ends after a second.
+    m_pool.setMaxThreadCount(std::max(QThread::idealThreadCount(), 4));
+    m_pool.setExpiryTimeout(1000);
 }
 
 HandOffThreads::~HandOffThreads()
@@ -82,16 +106,11 @@ void HandOffThreads::startWorker(std::function<void(UiThread &)> job)
 {
     if (m_stopped)
         return;
-
-    QThread *thread = QThread::create([receiver = this, job = std::move(job)] {
-        HandOff ui(receiver);
-        job(ui);
-    });
-    thread->setParent(this);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_threads.removeAll(nullptr);
-    m_threads.append(thread);
-    thread->start();
+    m_pool.start(
+        [receiver = this, job = std::move(job), count = std::make_shared<JobCount>(m_jobs)] {
+            HandOff ui(receiver);
+            job(ui);
+        });
 }
 
 bool HandOffThreads::deliver(const std::function<void()> &work)
@@ -105,26 +124,17 @@ bool HandOffThreads::deliver(const std::function<void()> &work)
 void HandOffThreads::shutdown()
 {
     m_stopped = true;
-    for (;;) {
-        m_threads.removeAll(nullptr);
-        if (m_threads.isEmpty())
-            return;
-        // Dropping the queued calls wakes their threads; a thread that had
-        // not posted yet is caught on the next round.
+    m_pool.clear();
+    // Dropping the queued calls wakes the jobs waiting on them; a job that
+    // had not posted yet is caught on the next round.
+    do
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-        for (const QPointer<QThread> &thread : std::as_const(m_threads)) {
-            if (thread && thread->wait(QDeadlineTimer(20)))
-                delete thread.data();
-        }
-    }
+    while (!m_pool.waitForDone(20));
 }
 
 int HandOffThreads::runningThreads() const
 {
-    int running = 0;
-    for (const QPointer<QThread> &thread : m_threads)
-        running += thread && !thread->isFinished();
-    return running;
+    return m_jobs.load();
 }
 
 } // namespace platform

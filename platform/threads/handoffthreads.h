@@ -3,11 +3,10 @@
 
 #pragma once
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QThread>
+#include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,10 +39,12 @@ public:
     virtual bool runAndWait(std::function<void()> work) = 0;
 };
 
-// Starts short-lived threads whose job is to hand a piece of work to the UI
-// thread and wait until it has run there. Lives on the UI thread and owns
-// every thread it started until that thread has finished; it must outlive
-// whatever the work touches, or the work must guard itself.
+// Runs short jobs on threads of their own, whose work is to hand pieces of
+// work to the UI thread and wait until they have run there. A thread is kept
+// a moment after its job for the next one: a chain of Generate starts a job
+// a pass, thousands a second over a roster of repeats. Lives on the UI thread
+// and owns every job until it has ended; it must outlive whatever the work
+// touches, or the work must guard itself.
 class HandOffThreads : public QObject
 {
     Q_OBJECT
@@ -55,22 +56,25 @@ public:
     // Never blocks the caller. Ignored after shutdown().
     void start(std::function<void()> work);
 
-    // Runs `job` on a thread of its own; the job hands its work on the
-    // window to the UI thread through the UiThread it is given. Never
+    // Runs `job` on a thread no other job is using; the job hands its work
+    // on the window to the UI thread through the UiThread it is given. Never
     // blocks the caller. Ignored after shutdown().
     void startWorker(std::function<void(UiThread &)> job);
 
-    // Work not yet run is dropped and never runs; every thread is joined.
-    // Safe on the UI thread whether or not its event loop still runs.
+    // Work not yet run is dropped and never runs; every job has ended when
+    // it returns. Safe on the UI thread whether or not its event loop still runs.
     void shutdown();
 
+    // Jobs started and not yet ended.
     int runningThreads() const;
 
 private:
     class HandOff;
+    class JobCount;
     bool deliver(const std::function<void()> &work);
 
-    QList<QPointer<QThread>> m_threads;
+    QThreadPool m_pool;
+    std::atomic<int> m_jobs = 0;
     bool m_stopped = false;
 };
 

@@ -9,10 +9,11 @@
 source "$(dirname "$0")/lib.sh" "$@"
 command -v xclip >/dev/null || fail "xclip is missing (Debian: xclip)"
 
-# 4000 lines of two names: each pass takes one of each, so the chain runs to
-# some 2000 passes.
+# 40000 lines of two names: each pass takes one of each, so the chain runs to
+# some 20000 passes, seconds even at full speed.
+lines=40000
 roster=$E2E_WORK/roster.txt
-awk 'BEGIN { for (i = 0; i < 4000; i++) printf "n%d\n", i % 2 }' >"$roster"
+awk -v lines=$lines 'BEGIN { for (i = 0; i < lines; i++) printf "n%d\n", i % 2 }' >"$roster"
 
 e2e_start_x
 e2e_start_norvessa
@@ -53,7 +54,7 @@ copied() { [ "$(xclip -selection clipboard -o 2>/dev/null)" != none ]; }
 offer_clipboard "$roster"
 e2e_click "$win" "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y"
 xdotool key ctrl+a ctrl+v
-pasted() { [ "$(copy_box "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y" | wc -l)" -eq 4001 ]; }
+pasted() { [ "$(copy_box "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y" | wc -l)" -eq $((lines + 1)) ]; }
 e2e_wait_until 30 "the roster to be pasted" pasted
 note "roster pasted"
 
@@ -76,7 +77,7 @@ e2e_wait_until 120 "the chain to end and the left box to turn white again" white
 
 target=$(copy_box "$MEMO2_CLICK_X" "$MEMO2_CLICK_Y")
 target=${target%x}
-[ "$(grep -c . <<<"$target")" -eq 4000 ] || fail "the right box holds $(grep -c . <<<"$target") lines, not 4000"
+[ "$(grep -c . <<<"$target")" -eq $lines ] || fail "the right box holds $(grep -c . <<<"$target") lines, not $lines"
 strays=$(grep -v -x -e n0 -e n1 <<<"$target" || true)
 [ -z "$strays" ] || fail "the right box holds lines that were never in the roster: $strays"
 # The chain is over: typing goes in again, into a left box left empty.

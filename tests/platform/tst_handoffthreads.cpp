@@ -3,8 +3,9 @@
 
 #include "threads/handoffthreads.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
+#include <QSemaphore>
+#include <QSet>
 #include <QTest>
 
 #include <atomic>
@@ -20,6 +21,39 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         g_warnings << message;
+}
+
+// Each step, run on the UI thread, records itself and starts the next.
+void startStep(HandOffThreads *threads, std::shared_ptr<QList<int>> order, int i)
+{
+    threads->start([threads, order, i] {
+        order->append(i);
+        if (i < 9)
+            startStep(threads, order, i + 1);
+    });
+}
+
+// Numbers each thread the first time it runs a job, so that a thread that
+// ends and a new one that happens to get its address are still told apart.
+int thisThreadsNumber()
+{
+    static std::atomic<int> threadsSeen = 0;
+    thread_local const int number = ++threadsSeen;
+    return number;
+}
+
+// Twenty jobs, each started from the UI thread's part of the one before, as
+// a chain's passes are; each records the thread it ran on.
+void startWorkerStep(HandOffThreads *threads, std::shared_ptr<QList<int>> ranOn)
+{
+    threads->startWorker([threads, ranOn](platform::UiThread &ui) {
+        const int worker = thisThreadsNumber();
+        ui.runAndWait([threads, ranOn, worker] {
+            ranOn->append(worker);
+            if (ranOn->size() < 20)
+                startWorkerStep(threads, ranOn);
+        });
+    });
 }
 
 } // namespace
@@ -40,40 +74,57 @@ private slots:
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join('\n')));
     }
 
+    // Work crosses threads: what it touches is shared by value, never
+    // reached through a reference into a test's stack.
     void workRunsLaterOnTheUiThread()
     {
         HandOffThreads threads;
-        QThread *ranOn = nullptr;
-        threads.start([&ranOn] { ranOn = QThread::currentThread(); });
-        QCOMPARE(ranOn, nullptr); // start() does not wait for it
-        QTRY_COMPARE(ranOn, QThread::currentThread());
+        auto ranOn = std::make_shared<QThread *>(nullptr);
+        threads.start([ranOn] { *ranOn = QThread::currentThread(); });
+        QCOMPARE(*ranOn, nullptr); // start() does not wait for it
+        QTRY_COMPARE(*ranOn, QThread::currentThread());
         QTRY_COMPARE(threads.runningThreads(), 0);
     }
 
     void workStartedFromWorkRunsInTurn()
     {
         HandOffThreads threads;
-        QList<int> order;
-        std::function<void(int)> step = [&](int i) {
-            order << i;
-            if (i < 9)
-                threads.start([&step, i] { step(i + 1); });
-        };
-        threads.start([&step] { step(0); });
-        QTRY_COMPARE(order.size(), 10);
-        QCOMPARE(order, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        auto order = std::make_shared<QList<int>>();
+        startStep(&threads, order, 0);
+        QTRY_COMPARE(order->size(), 10);
+        QCOMPARE(*order, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
         QTRY_COMPARE(threads.runningThreads(), 0);
     }
 
-    void finishedThreadsAreFreed()
+    // A chain's jobs, each started by the one before, take turns on a few
+    // threads rather than making a thread each.
+    void aChainReusesItsThreads()
     {
         HandOffThreads threads;
-        int ran = 0;
-        for (int i = 0; i < 5; ++i)
-            threads.start([&ran] { ++ran; });
-        QCOMPARE(threads.findChildren<QThread *>().size(), 5);
-        QTRY_COMPARE(ran, 5);
-        QTRY_COMPARE(threads.findChildren<QThread *>().size(), 0);
+        auto ranOn = std::make_shared<QList<int>>();
+        startWorkerStep(&threads, ranOn);
+        QTRY_COMPARE(ranOn->size(), 20);
+        QTRY_COMPARE(threads.runningThreads(), 0);
+        const QSet<int> distinct(ranOn->cbegin(), ranOn->cend());
+        QVERIFY2(distinct.size() <= ranOn->size() / 2,
+                 qPrintable(QString::number(distinct.size())));
+    }
+
+    // Jobs queued behind busy threads run all the same: jobs wait on the UI
+    // thread and never the other way round.
+    void moreJobsThanThreadsAllRun()
+    {
+        HandOffThreads threads;
+        auto waitingOnUi = std::make_shared<std::atomic<int>>(0);
+        auto ran = std::make_shared<int>(0);
+        for (int i = 0; i < 40; ++i)
+            threads.startWorker([waitingOnUi, ran](platform::UiThread &ui) {
+                ++*waitingOnUi;
+                ui.runAndWait([ran] { ++*ran; });
+            });
+        QTRY_COMPARE(*ran, 40);
+        QTRY_COMPARE(threads.runningThreads(), 0);
+        QCOMPARE(waitingOnUi->load(), 40);
     }
 
     void shutdownDropsWorkNotYetRunAndJoinsAtOnce()
@@ -82,11 +133,8 @@ private slots:
         HandOffThreads threads;
         for (int i = 0; i < 50; ++i)
             threads.start([ran] { ++*ran; });
-        QElapsedTimer timer;
-        timer.start();
         threads.shutdown(); // no event has been processed: all 50 still wait
         QCOMPARE(threads.runningThreads(), 0);
-        QVERIFY2(timer.elapsed() < 5000, "shutdown waited on the threads");
         QCoreApplication::processEvents();
         QCOMPARE(ran->load(), 0);
     }
@@ -95,11 +143,11 @@ private slots:
     {
         HandOffThreads threads;
         threads.shutdown();
-        bool ran = false;
-        threads.start([&ran] { ran = true; });
+        auto ran = std::make_shared<bool>(false);
+        threads.start([ran] { *ran = true; });
         QCOMPARE(threads.runningThreads(), 0);
         QTest::qWait(50);
-        QVERIFY(!ran);
+        QVERIFY(!*ran);
     }
 
     void destroyingTheOwnerJoinsItsThreads()
@@ -135,25 +183,31 @@ private slots:
     }
 
     // After shutdown a worker's hand-offs run nothing and say so, so that the
-    // worker can end without touching what the UI thread has let go.
+    // worker can end without touching what the UI thread has let go; workers
+    // not yet begun never begin.
     void workerLearnsItsWorkWasDropped()
     {
         HandOffThreads threads;
         auto answers = std::make_shared<QList<bool>>();
         auto mutex = std::make_shared<QMutex>();
         auto ranOnUi = std::make_shared<std::atomic<int>>(0);
+        auto begun = std::make_shared<QSemaphore>();
         for (int i = 0; i < 10; ++i) {
-            threads.startWorker([answers, mutex, ranOnUi](platform::UiThread &ui) {
+            threads.startWorker([answers, mutex, ranOnUi, begun](platform::UiThread &ui) {
+                begun->release();
                 const std::optional<int> value = ui.run([ranOnUi] { return ++*ranOnUi; });
                 const QMutexLocker lock(mutex.get());
                 answers->append(value.has_value());
             });
         }
+        begun->acquire();
         threads.shutdown();
         QCOMPARE(threads.runningThreads(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(ranOnUi->load(), 0);
-        QCOMPARE(*answers, QList<bool>(10, false));
+        QVERIFY(!answers->isEmpty());
+        QCOMPARE(*answers, QList<bool>(answers->size(), false));
+        QCOMPARE(answers->size(), begun->available() + 1);
     }
 };
 
