@@ -26,6 +26,10 @@ void eraseAt(QList<T> &list, const QList<qsizetype> &positions)
         out = std::move(from, to, out);
     }
     list.resize(out - list.begin());
+    // A pass takes up to half the lines: what it leaves need not keep room
+    // for all of them for the rest of the chain.
+    if (list.size() < list.capacity() / 2)
+        list.squeeze();
 }
 
 // A pass that takes at most one line in this many is one over a roster of

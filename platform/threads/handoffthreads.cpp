@@ -85,10 +85,13 @@ private:
 HandOffThreads::HandOffThreads(QObject *parent)
     : QObject(parent)
 {
-    // Jobs wait on the UI thread, never the other way round, so a job queued
-    // behind busy threads still runs; more threads than cores only let
-    // several chains wait at once. An idle thread ends after a second.
-    m_pool.setMaxThreadCount(std::max(QThread::idealThreadCount(), 4));
+    // One thread: jobs wait on the UI thread, never the other way round, so a
+    // job queued behind another still runs, and a chain's passes follow one
+    // another anyway. What a pass allocates is then freed back to the one
+    // heap arena that thread uses, where the next pass finds it again, rather
+    // than to one arena per thread, each holding its own pass's worth at the
+    // chain's peak. An idle thread ends after a second.
+    m_pool.setMaxThreadCount(1);
     m_pool.setExpiryTimeout(1000);
 }
 
