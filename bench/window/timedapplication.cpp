@@ -25,11 +25,13 @@ bool TimedApplication::notify(QObject *receiver, QEvent *event)
     const char *receiverClass = receiver->metaObject()->className();
     const int countsBefore = shownCounts;
     ++m_depth;
+    // The thread's CPU time is a system call away: read for the hand-offs
+    // alone, so that timing the rest costs the chain little.
     const Clock::time_point start = Clock::now();
-    const double cpuStart = bench::threadCpuMs();
+    const double cpuStart = isHandOff ? bench::threadCpuMs() : 0;
     const bool handled = QApplication::notify(receiver, event);
     const double ms = msBetween(start, Clock::now());
-    const double cpu = bench::threadCpuMs() - cpuStart;
+    const double cpu = isHandOff ? bench::threadCpuMs() - cpuStart : 0;
     --m_depth;
     if (isHandOff) {
         handOffs.push_back({start, ms, cpu, shownCounts != countsBefore});
