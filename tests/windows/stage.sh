@@ -5,12 +5,12 @@
 # does, and makes sure the build's Wine prefix, which every test copies,
 # exists and is at rest.
 #
-#   stage.sh CMAKE BUILD_FOLDER STAGE_FOLDER WINE_RUN WINESERVER WINEPREFIX
+#   stage.sh CMAKE BUILD_FOLDER STAGE_FOLDER WINE_RUN WINEPREFIX
 set -euo pipefail
-cmake=$1 build=$2 stage=$3 wine_run=$4 wineserver=$5 prefix=$6
+cmake=$1 build=$2 stage=$3 wine_run=$4 prefix=$5
 rm -rf "$stage"
 "$cmake" --install "$build" --prefix "$stage" --strip >/dev/null
 [ -x "$stage/Norvessa.exe" ] || { echo "FAIL: nothing staged in $stage" >&2; exit 1; }
 WINEPREFIX=$prefix "$wine_run" cmd.exe /c exit 0
-WINEPREFIX=$prefix "$wineserver" --wait
+WINEPREFIX=$prefix "$wine_run" --wineserver --wait
 echo "staged $(du -sh "$stage" | cut -f1) in $stage"
