@@ -25,12 +25,12 @@
 #
 #   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT HOLDFILE
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 version=$5 rawcommand=$6 dialogtext=$7 holdfile=$8
+# shellcheck source=packaging/windows.sh
+source "$(dirname "$0")/../../packaging/windows.sh"
+build=$4 version=$5 rawcommand=$6 dialogtext=$7 holdfile=$8
 
-installer=$build/Norvessa-$version-win64.exe
-rm -f "$installer"
-(cd "$build" && "$cpack" -G NSIS >"$E2E_WORK/cpack.log") || { cat "$E2E_WORK/cpack.log"; fail "cpack failed"; }
-[ -f "$installer" ] || fail "cpack made no $(basename "$installer")"
+installer=$(CPACK=$3 windows_pack "$build" NSIS) || fail "no installer (above)"
+[ "$(basename "$installer")" = "Norvessa-$version-win64.exe" ] || fail "the installer is named $installer"
 note "installer: $installer ($(du -h "$installer" | cut -f1))"
 
 e2e_start_x

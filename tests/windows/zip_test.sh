@@ -8,13 +8,13 @@
 #
 #   zip_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER STAGE VERSION
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 stage=$5 version=$6
+# shellcheck source=packaging/windows.sh
+source "$(dirname "$0")/../../packaging/windows.sh"
+build=$4 stage=$5 version=$6
 
 name=Norvessa-$version-win64
-zip=$build/$name.zip
-rm -f "$zip"
-(cd "$build" && "$cpack" -G ZIP >"$E2E_WORK/cpack.log") || { cat "$E2E_WORK/cpack.log"; fail "cpack failed"; }
-[ -f "$zip" ] || fail "cpack made no $(basename "$zip")"
+zip=$(CPACK=$3 windows_pack "$build" ZIP) || fail "no zip (above)"
+[ "$(basename "$zip")" = "$name.zip" ] || fail "the zip is named $zip"
 note "zip: $zip ($(du -h "$zip" | cut -f1))"
 
 # The same files as the staged folder, under the zip's one top folder.
