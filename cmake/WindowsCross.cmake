@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross-building for Windows from Linux: programs of this build (the style
-# packer at build time, the tests) run under Wine through cmake/wine-run.sh.
+# packer at build time, the tests, the staged program) run under Wine
+# through cmake/wine-run.sh, the one place that sets Wine up for them.
 find_program(NORVESSA_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(NORVESSA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 # Wine's copies of Windows' own DLLs: what the staged folder may take from

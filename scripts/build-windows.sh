@@ -8,7 +8,8 @@
 # Windows in build-windows/stage/. With --installer it also packs that
 # folder into the NSIS installer build-windows/Norvessa-1.0.0-win64.exe and
 # the portable build-windows/Norvessa-1.0.0-win64.zip (CPack's generators
-# for Windows, packaging/windows.cmake; the version is the project's).
+# for Windows, packaging/windows.cmake; the version is the project's). The
+# staging and packing are the tests' own (packaging/windows.sh).
 #
 #   scripts/build-windows.sh [--installer] [extra CMake configure arguments]
 set -euo pipefail
@@ -29,12 +30,10 @@ dir=build-windows
 
 scripts/build.sh windows "$@"
 
-rm -rf "$dir/stage"
-cmake --install "$dir" --prefix "$dir/stage" --strip >/dev/null
-echo "Staged: $dir/stage ($(du -sh "$dir/stage" | cut -f1))"
-
+# shellcheck source=packaging/windows.sh
+source packaging/windows.sh
+windows_stage "$dir" "$dir/stage"
 if [ "$installer" = yes ]; then
-  (cd "$dir" && cpack >/dev/null)
-  echo "Installer: $(ls "$dir"/Norvessa-*-win64.exe)"
-  echo "Portable zip: $(ls "$dir"/Norvessa-*-win64.zip)"
+  echo "Installer: $(windows_pack "$dir" NSIS)"
+  echo "Portable zip: $(windows_pack "$dir" ZIP)"
 fi

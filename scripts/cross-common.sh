@@ -1,12 +1,53 @@
 # SPDX-FileCopyrightText: 2026 Norvessa developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# shellcheck shell=bash disable=SC2154  # the sourcing script sets cache, prefix and the rest
+# shellcheck shell=bash disable=SC2154  # the sourcing script sets from_source
 # What scripts/cross-qt.sh and scripts/cross-qscintilla.sh share: a library
 # for Windows kept in the cache, taken from a prepared copy or built from
-# Debian's own source. The script that sources this sets cache, prefix
-# (the library's folder in the cache), stamp, tarball and tarball_sha256,
-# and defines say().
+# Debian's own source. The script that sources this calls cross_library,
+# sets from_source (yes or no) and defines usable() (the library's folder
+# holds what the build needs) and build_from_source().
+
+# The checkout.
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+say() { echo "$(basename "$0" .sh): $*" >&2; }
+
+# cross_library FOLDER TARBALL SHA256: the library is kept in the cache,
+# $NORVESSA_CACHE/FOLDER (default ~/.cache/norvessa); the prepared copy is
+# ../shared/toolchains/TARBALL beside the checkout, with that SHA-256. Sets
+# cache, prefix (the library's folder), stamp, tarball and tarball_sha256.
+cross_library() {
+  cache=${NORVESSA_CACHE:-$HOME/.cache/norvessa}
+  prefix=$cache/$1
+  tarball=$repo/../shared/toolchains/$2
+  tarball_sha256=$3
+  # Written last, so a half-unpacked or half-built copy is never taken for
+  # a finished one.
+  stamp=$prefix/.norvessa-made-by
+}
+
+# provide_library NAME: prints the library's folder, made first when
+# needed: taken from the cache once this script has made it there, else
+# unpacked from the prepared copy, else built from source (at once with
+# from_source=yes). One script at a time, under a lock in the cache.
+provide_library() {
+  local name=$1
+  mkdir -p "$cache"
+  exec 9>"$cache/.$(basename "$prefix").lock"
+  flock 9
+  if [ "$from_source" = yes ]; then
+    build_from_source
+  elif usable; then
+    say "using $prefix ($(cat "$stamp"))"
+  elif [ -f "$tarball" ] && unpack_prepared_copy; then
+    :
+  else
+    say "no prepared copy; building $name from source"
+    build_from_source
+  fi
+  usable || { say "$prefix is not a usable $name for Windows"; exit 1; }
+  echo "$prefix"
+}
 
 # unpack_prepared_copy: the prepared copy, checked against its SHA-256 and
 # unpacked into $prefix; its one top folder has the name of $prefix.

@@ -17,16 +17,10 @@
 #   scripts/cross-qscintilla.sh                 find or make it, print its folder
 #   scripts/cross-qscintilla.sh --from-source   build it from source even when a copy is there
 set -euo pipefail
-cd "$(dirname "$0")/.."
-repo=$PWD
-
-tarball=$repo/../shared/toolchains/qscintilla2.13.3-mingw-w64-x86_64.tar.xz
-tarball_sha256=74cd123d47e350ca7c69c6adf31f18c3c7647520fee3db63af760c36ea655463
-cache=${NORVESSA_CACHE:-$HOME/.cache/norvessa}
-prefix=$cache/qscintilla-mingw
-# Written last, so a half-unpacked or half-built copy is never taken for a
-# finished one.
-stamp=$prefix/.norvessa-made-by
+# shellcheck source=scripts/cross-common.sh
+source "$(dirname "$0")/cross-common.sh"
+cross_library qscintilla-mingw qscintilla2.13.3-mingw-w64-x86_64.tar.xz \
+  74cd123d47e350ca7c69c6adf31f18c3c7647520fee3db63af760c36ea655463
 patch=$repo/scripts/cross-qscintilla/no-printsupport.patch
 
 from_source=no
@@ -36,10 +30,6 @@ for arg; do
     *) echo "usage: $0 [--from-source]" >&2; exit 2 ;;
   esac
 done
-
-say() { echo "cross-qscintilla: $*" >&2; }
-# shellcheck source=scripts/cross-common.sh
-source "$repo/scripts/cross-common.sh"
 
 usable() {
   [ -f "$stamp" ] && [ -f "$prefix/bin/qscintilla2_qt6.dll" ] &&
@@ -100,19 +90,4 @@ EOF
   say "installed into $prefix"
 }
 
-mkdir -p "$cache"
-exec 9>"$cache/.qscintilla-mingw.lock"
-flock 9
-
-if [ "$from_source" = yes ]; then
-  build_from_source
-elif usable; then
-  say "using $prefix ($(cat "$stamp"))"
-elif [ -f "$tarball" ] && unpack_prepared_copy; then
-  :
-else
-  say "no prepared copy; building QScintilla from source"
-  build_from_source
-fi
-usable || { say "$prefix is not a usable QScintilla for Windows"; exit 1; }
-echo "$prefix"
+provide_library QScintilla

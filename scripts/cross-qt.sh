@@ -15,16 +15,10 @@
 #   scripts/cross-qt.sh --from-source      build it from source even when a copy is there
 #   scripts/cross-qt.sh --configure-only   with --from-source: stop after Qt's configure
 set -euo pipefail
-cd "$(dirname "$0")/.."
-repo=$PWD
-
-tarball=$repo/../shared/toolchains/qt6.4.2-mingw-w64-x86_64.tar.xz
-tarball_sha256=7fc36c31ca48da74b15c9c867f1bee541a73ba7da1e0559e32cec4a353883f4f
-cache=${NORVESSA_CACHE:-$HOME/.cache/norvessa}
-prefix=$cache/qt6-mingw
-# Written last, so a half-unpacked or half-built Qt is never taken for a
-# finished one.
-stamp=$prefix/.norvessa-made-by
+# shellcheck source=scripts/cross-common.sh
+source "$(dirname "$0")/cross-common.sh"
+cross_library qt6-mingw qt6.4.2-mingw-w64-x86_64.tar.xz \
+  7fc36c31ca48da74b15c9c867f1bee541a73ba7da1e0559e32cec4a353883f4f
 
 from_source=no configure_only=no
 for arg; do
@@ -34,10 +28,6 @@ for arg; do
     *) echo "usage: $0 [--from-source [--configure-only]]" >&2; exit 2 ;;
   esac
 done
-
-say() { echo "cross-qt: $*" >&2; }
-# shellcheck source=scripts/cross-common.sh
-source "$repo/scripts/cross-common.sh"
 
 usable() {
   [ -f "$stamp" ] && [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] &&
@@ -74,7 +64,7 @@ build_from_source() {
     -DCMAKE_INSTALL_PREFIX="$prefix" "${features[@]}" >"$work/configure.log" 2>&1 ||
     { tail -n 40 "$work/configure.log" >&2; say "configure failed (log: $work/configure.log)"; return 1; }
   say "configured (log: $work/configure.log)"
-  [ "$configure_only" = no ] || return 0
+  [ "$configure_only" = no ] || exit 0
   say "building Qt: about 1,000 steps, some 25 minutes on 2 cores"
   # Standard output is for the folder alone: callers read it with $(...).
   nice -n 10 cmake --build "$build" --parallel "$(nproc)" >&2
@@ -87,20 +77,4 @@ build_from_source() {
   say "installed into $prefix"
 }
 
-mkdir -p "$cache"
-exec 9>"$cache/.qt6-mingw.lock"
-flock 9
-
-if [ "$from_source" = yes ]; then
-  build_from_source
-  [ "$configure_only" = yes ] && exit 0
-elif usable; then
-  say "using $prefix ($(cat "$stamp"))"
-elif [ -f "$tarball" ] && unpack_prepared_copy; then
-  :
-else
-  say "no prepared copy; building Qt from source"
-  build_from_source
-fi
-usable || { say "$prefix is not a usable Qt for Windows"; exit 1; }
-echo "$prefix"
+provide_library Qt

@@ -9,16 +9,16 @@
 // peak memory it reports belongs to that measurement alone.
 //
 //   bench_window [--sizes=N,...] [--repeat-sizes=N,...]
-//                [--literal-timeout=SECONDS] [--at-spi-launcher=PATH]
-//                [--benchmark_* flags]
+//                [--literal-timeout=SECONDS] [--benchmark_* flags]
 //   bench_window --case=chain|peer|limit|literal|peerchain --lines=N
 //                [--roster=mixed|repeats]      one measurement, as key=value
 //
-// The accessibility benchmarks need a session bus to start an accessibility
-// bus on: run under dbus-run-session to have them. Runs without a display:
-// QT_QPA_PLATFORM is offscreen unless set otherwise.
+// The accessibility benchmarks need an X server and the accessibility bus,
+// which tests/support/in-xvfb.sh --atspi starts for the program it runs
+// (saying so with NORVESSA_ATSPI=1); without them they are left out. The
+// rest runs without a display: QT_QPA_PLATFORM is offscreen unless set
+// otherwise.
 
-#include "accessibilitydisplay.h"
 #include "flags.h"
 #include "outcome.h"
 #include "windowbenchmarks.h"
@@ -29,7 +29,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <memory>
 #include <string_view>
 
 namespace {
@@ -73,20 +72,15 @@ int main(int argc, char **argv)
         bench::parseSizes(bench::takeFlag(argc, argv, "repeat-sizes", "2000,4000,8000"));
     options.literalTimeoutMs =
         std::stoi(bench::takeFlag(argc, argv, "literal-timeout", "60")) * 1000;
-    const std::string launcher =
-        bench::takeFlag(argc, argv, "at-spi-launcher", "/usr/libexec/at-spi-bus-launcher");
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
     QCoreApplication app(argc, argv);
-    std::unique_ptr<AccessibilityDisplay> display;
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    options.accessibility = !qEnvironmentVariableIsEmpty("NORVESSA_ATSPI");
+    if (!options.accessibility)
         std::fprintf(stderr,
-                     "No session bus: the accessibility benchmarks are left out "
-                     "(run under dbus-run-session to have them).\n");
-    else
-        display = std::make_unique<AccessibilityDisplay>(QString::fromStdString(launcher));
-    options.display = display.get();
+                     "No X server with an accessibility bus: the accessibility benchmarks are "
+                     "left out (run under tests/support/in-xvfb.sh --atspi to have them).\n");
     registerWindowBenchmarks(options);
     const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -30,6 +30,22 @@ void settle()
     QCoreApplication::sendPostedEvents();
 }
 
+Stopwatch::Stopwatch()
+    : m_cpuStart(bench::processCpuMs())
+    , m_started(Clock::now())
+{
+}
+
+double Stopwatch::ms(Clock::time_point at) const
+{
+    return msBetween(m_started, at);
+}
+
+double Stopwatch::cpuMs() const
+{
+    return bench::processCpuMs() - m_cpuStart;
+}
+
 Window::Window()
 {
     source = form.findChild<MemoBox *>(QStringLiteral("Memo1"));

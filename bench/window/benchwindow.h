@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "threads/handoffthreads.h"
+#include "timedapplication.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,26 @@ struct Window
     MemoBox *target = nullptr;
     QStatusBar *status = nullptr;
     QAbstractButton *generate = nullptr;
+};
+
+// The wall time and the process's CPU time of what a case times, from the
+// moment this is made: the CPU time is read first, so that reading it is
+// not counted.
+class Stopwatch
+{
+public:
+    using Clock = TimedApplication::Clock;
+
+    Stopwatch();
+    Clock::time_point started() const { return m_started; }
+    // Milliseconds from the start to `at`.
+    double ms(Clock::time_point at = Clock::now()) const;
+    // Milliseconds of the process's CPU time since the start.
+    double cpuMs() const;
+
+private:
+    double m_cpuStart;
+    Clock::time_point m_started;
 };
 
 // With QT_LINUX_ACCESSIBILITY_ALWAYS_ON set, waits until the toolkit has

@@ -93,13 +93,13 @@ int caseChain(TimedApplication &app, QString roster)
     });
 
     app.recording = true;
-    const double cpuAtPress = bench::processCpuMs();
-    const Clock::time_point pressed = Clock::now();
+    const Stopwatch sincePress;
+    const Clock::time_point pressed = sincePress.started();
     window.generate->click();
     watch.start();
     loop.exec();
     const Clock::time_point seenEnded = Clock::now();
-    const double chainCpu = bench::processCpuMs() - cpuAtPress;
+    const double chainCpu = sincePress.cpuMs();
     app.recording = false;
     watch.stop();
     const long peakKb = bench::statusKb("VmHWM");
@@ -122,8 +122,8 @@ int caseChain(TimedApplication &app, QString roster)
         previous = at;
     }
 
-    report("chain_ms", msBetween(pressed, lastHandOffEnd));
-    report("seen_ended_ms", msBetween(pressed, seenEnded));
+    report("chain_ms", sincePress.ms(lastHandOffEnd));
+    report("seen_ended_ms", sincePress.ms(seenEnded));
     report("chain_cpu_ms", chainCpu);
     report("passes", (long long)writes.count);
     report("hand_offs", (long long)app.handOffs.size());
@@ -168,14 +168,13 @@ int casePeerChain(QString roster)
 
     PlainTextLineList source(sourceBox);
     PlainTextLineList target(targetBox);
-    const double cpuStart = bench::processCpuMs();
-    const Clock::time_point start = Clock::now();
+    const Stopwatch stopwatch;
     const testsupport::ChainReport chain = testsupport::runChain(source, target);
-    const Clock::time_point done = Clock::now();
-    const double chainCpu = bench::processCpuMs() - cpuStart;
+    const double chainMs = stopwatch.ms();
+    const double chainCpu = stopwatch.cpuMs();
     const long peakKb = bench::statusKb("VmHWM");
 
-    report("peer_chain_ms", msBetween(start, done));
+    report("peer_chain_ms", chainMs);
     report("peer_chain_cpu_ms", chainCpu);
     report("passes", (long long)chain.passes);
     report("peak_kb", (long long)peakKb);

@@ -16,46 +16,31 @@ namespace {
 using Clock = TimedApplication::Clock;
 using bench::report;
 
-struct OneWrite
-{
-    double writeMs = 0;
-    double readMs = 0;
-    double cpuMs = 0;
-    double withEventsMs = 0;
-    long peakKb = 0;
-};
-
 // Times `write` and `read` back to back, then (for information) the layout
-// and painting the window does afterwards.
+// and painting the window does afterwards, and reports the figures under
+// `name`.
 template<typename Write, typename Read>
-OneWrite timeOneWrite(Write write, Read read)
+void reportOneWrite(const std::string &name, Write write, Read read)
 {
-    OneWrite figures;
-    const double cpuStart = bench::processCpuMs();
-    const Clock::time_point start = Clock::now();
+    const Stopwatch stopwatch;
     write();
     const Clock::time_point written = Clock::now();
     read();
     const Clock::time_point readBack = Clock::now();
-    figures.cpuMs = bench::processCpuMs() - cpuStart;
-    figures.peakKb = bench::statusKb("VmHWM");
+    const double cpuMs = stopwatch.cpuMs();
+    const long peakKb = bench::statusKb("VmHWM");
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    figures.withEventsMs = msBetween(start, Clock::now());
-    figures.writeMs = msBetween(start, written);
-    figures.readMs = msBetween(written, readBack);
-    return figures;
-}
+    const double withEventsMs = stopwatch.ms();
+    const double writeMs = stopwatch.ms(written);
+    const double readMs = msBetween(written, readBack);
 
-void reportOneWrite(const char *name, const OneWrite &figures)
-{
-    const std::string key = name;
-    report((key + "_ms").c_str(), figures.writeMs + figures.readMs);
-    report((key + "_write_ms").c_str(), figures.writeMs);
-    report((key + "_read_ms").c_str(), figures.readMs);
-    report((key + "_cpu_ms").c_str(), figures.cpuMs);
-    report((key + "_with_events_ms").c_str(), figures.withEventsMs);
-    report("peak_kb", (long long)figures.peakKb);
+    report((name + "_ms").c_str(), writeMs + readMs);
+    report((name + "_write_ms").c_str(), writeMs);
+    report((name + "_read_ms").c_str(), readMs);
+    report((name + "_cpu_ms").c_str(), cpuMs);
+    report((name + "_with_events_ms").c_str(), withEventsMs);
+    report("peak_kb", (long long)peakKb);
 }
 
 } // namespace
@@ -72,9 +57,9 @@ int casePeer(QString roster)
     const Setup setup = settledSetup(std::move(roster));
 
     QString back;
-    const OneWrite figures = timeOneWrite([&] { peer.setPlainText(setup.text); },
-                                          [&] { back = peer.document()->toRawText(); });
-    reportOneWrite("peer", figures);
+    reportOneWrite(
+        "peer", [&] { peer.setPlainText(setup.text); },
+        [&] { back = peer.document()->toRawText(); });
     reportSetup(setup);
     QStringList faults;
     if (back.size() != setup.text.size())
@@ -92,9 +77,9 @@ int caseLimit(QString roster)
     const Setup setup = settledSetup(std::move(roster));
 
     QString back;
-    const OneWrite figures = timeOneWrite([&] { window.target->setPlainText(setup.text); },
-                                          [&] { back = window.target->toPlainText(); });
-    reportOneWrite("limit", figures);
+    reportOneWrite(
+        "limit", [&] { window.target->setPlainText(setup.text); },
+        [&] { back = window.target->toPlainText(); });
     reportSetup(setup);
     QStringList faults;
     if (back != setup.text)

@@ -3,7 +3,6 @@
 
 #include "windowbenchmarks.h"
 
-#include "accessibilitydisplay.h"
 #include "measurementprocess.h"
 #include "outcome.h"
 
@@ -110,19 +109,28 @@ void repeats(benchmark::State &state)
     }
 }
 
+// A measurement on the X server this program was given (the offscreen
+// platform has no bridge to the accessibility bus), with accessibility
+// switched on or left off.
+QProcessEnvironment onDisplay(bool accessibility)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (accessibility)
+        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    else
+        environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    return environment;
+}
+
 // The chain with accessibility off, then on; each must have found the
 // toolkit's accessibility as asked, or the comparison means nothing.
-void accessibility(benchmark::State &state, AccessibilityDisplay *display)
+void accessibility(benchmark::State &state)
 {
-    if (const QString error = display->start(); !error.isEmpty()) {
-        bench::fail(state, error.toStdString());
-        return;
-    }
     for (auto _ : state) {
-        const auto off = measure(state, caseArguments("chain", state), display->environment(false));
-        const auto on = off
-            ? measure(state, caseArguments("chain", state), display->environment(true))
-            : std::nullopt;
+        const auto off = measure(state, caseArguments("chain", state), onDisplay(false));
+        const auto on =
+            off ? measure(state, caseArguments("chain", state), onDisplay(true)) : std::nullopt;
         if (!on)
             return;
         if (off->values.value(QStringLiteral("accessibility")) != QLatin1String("off")
@@ -164,8 +172,6 @@ void registerWindowBenchmarks(const WindowOptions &options)
                        literalSizes)
             ->Repetitions(1);
     timedByProcess(benchmark::RegisterBenchmark("repeats", repeats), options.repeatSizes);
-    if (options.display)
-        timedByProcess(
-            benchmark::RegisterBenchmark("accessibility", accessibility, options.display),
-            options.sizes);
+    if (options.accessibility)
+        timedByProcess(benchmark::RegisterBenchmark("accessibility", accessibility), options.sizes);
 }

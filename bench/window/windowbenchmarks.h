@@ -5,15 +5,14 @@
 
 #include <vector>
 
-class AccessibilityDisplay;
-
 struct WindowOptions
 {
     std::vector<int> sizes;
     std::vector<int> repeatSizes;
     int literalTimeoutMs = 60'000;
-    // Without a display, the accessibility benchmarks are not registered.
-    AccessibilityDisplay *display = nullptr;
+    // Registers the accessibility benchmarks: this program was given an X
+    // server of its own with the accessibility bus running beside it.
+    bool accessibility = false;
 };
 
 // Registers the window's benchmarks with the library. Each iteration starts
@@ -29,5 +28,6 @@ struct WindowOptions
 //   repeats/lines:N        a roster of two names taking turns, the window's
 //                          chain against the same chain on plain text boxes
 //   accessibility/lines:N  the window's chain on X with accessibility on,
-//                          against the same with it off
+//                          against the same with it off, both on the
+//                          display this program was given
 void registerWindowBenchmarks(const WindowOptions &options);

@@ -22,9 +22,6 @@ fi
 PYTHON=${3:-}
 source "$(dirname "$0")/lib.sh" "$@"
 
-BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-[ -x "$BUS_LAUNCHER" ] || fail "$BUS_LAUNCHER is missing (Debian: at-spi2-core)"
-command -v dbus-send >/dev/null || fail "dbus-send is missing (Debian: dbus)"
 if ! [ -x "$PYTHON" ] || ! "$PYTHON" -c 'import pyatspi'; then
   fail "'$PYTHON' cannot import pyatspi (Debian: python3-pyatspi gir1.2-atspi-2.0)"
 fi
@@ -32,19 +29,15 @@ READ=("$PYTHON" "$(dirname "$0")/atspi_read.py")
 
 e2e_start_x
 
-# Started by the test itself rather than on demand by the session bus, so
-# that the clean-up ends it, and the accessibility bus with it. The bus's
-# socket goes in the runtime folder, as in a login.
-XDG_RUNTIME_DIR=$RUNTIME_DIR "$BUS_LAUNCHER" --launch-immediately >"$E2E_WORK/bus-launcher.log" 2>&1 &
-E2E_PIDS+=($!)
-# Asking the bus who owns the name starts nothing, unlike a call to it.
-launcher_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-e2e_wait_until 20 "the accessibility bus launcher" launcher_up
+# The bus's socket goes in the runtime folder, as in a login.
+# shellcheck source=tests/support/atspi.sh
+source "$(dirname "$0")/../support/atspi.sh"
+started=0
+XDG_RUNTIME_DIR=$RUNTIME_DIR atspi_bus_start "$E2E_WORK" || started=$?
+[ -z "$ATSPI_BUS_PID" ] || E2E_PIDS+=("$ATSPI_BUS_PID")
+((started == 0)) || fail "no accessibility bus (above)"
 a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-  org.a11y.Bus.GetAddress) || fail "no accessibility bus: $(cat "$E2E_WORK/bus-launcher.log")"
+  org.a11y.Bus.GetAddress) || fail "the accessibility bus gives no address"
 note "accessibility bus at ${a11y_bus//[[:space:]]/}"
 
 # Qt speaks to the accessibility bus only when told to, as a screen reader

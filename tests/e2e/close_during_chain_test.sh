@@ -10,26 +10,16 @@
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 when=${3:?at-once or mid-chain}
 case $when in at-once | mid-chain) ;; *) fail "unknown moment: $when" ;; esac
-command -v xclip >/dev/null || fail "xclip is missing (Debian: xclip)"
-
-# 200 000 lines over 1000 names: each pass takes one of every name still
-# left, so the chain runs to some 200 passes over a large box.
-roster=$E2E_WORK/roster.txt
-awk 'BEGIN { for (i = 0; i < 200000; i++) printf "学生%04d\n", i % 1000 }' >"$roster"
 
 e2e_start_x
 e2e_start_norvessa
 win=$(e2e_find_window)
 
-xclip -selection clipboard -i -quiet "$roster" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-clipboard_offered() { xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1; }
-e2e_wait_until 10 "xclip to take the clipboard" clipboard_offered
-
 start=$E2E_WORK/start.png
 e2e_shot "$win" "$start"
-e2e_click "$win" "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y"
-xdotool key ctrl+a ctrl+v
+# 200 000 lines over 1000 names: the chain runs to some 200 passes over a
+# large box.
+e2e_paste_roster "$win" 200000 1000 '学生%04d'
 shot=$E2E_WORK/now.png
 pasted() {
   e2e_shot "$win" "$shot"

@@ -268,3 +268,23 @@ e2e_same_pixels() {
   diff=$(compare -metric AE "$E2E_WORK/same-a.png" "$E2E_WORK/same-b.png" null: 2>&1 || true)
   [ "$diff" = 0 ]
 }
+
+# e2e_paste_roster WINDOW LINES NAMES FORMAT: a long roster pasted into the
+# left box as a user would paste it: LINES lines that go through NAMES names
+# in turn (the printf FORMAT of each name's number), written to
+# $E2E_WORK/roster.txt, offered on the clipboard by xclip and pasted with
+# Ctrl+A Ctrl+V. Each pass of a chain on it takes one line of every name
+# still left. The box may take a while to show it all: the caller waits in
+# its own way.
+e2e_paste_roster() {
+  local win=$1 lines=$2 names=$3 format=$4
+  command -v xclip >/dev/null || fail "xclip is missing (Debian: xclip)"
+  awk -v lines="$lines" -v names="$names" -v format="$format\n" \
+    'BEGIN { for (i = 0; i < lines; i++) printf format, i % names }' >"$E2E_WORK/roster.txt"
+  xclip -selection clipboard -i -quiet "$E2E_WORK/roster.txt" >/dev/null 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_wait_until 10 "xclip to take the clipboard" e2e_clipboard_offered
+  e2e_click "$win" "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y"
+  xdotool key ctrl+a ctrl+v
+}
+e2e_clipboard_offered() { xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1; }

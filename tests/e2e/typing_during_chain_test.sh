@@ -9,12 +9,6 @@
 source "$(dirname "$0")/lib.sh" "$@"
 command -v xclip >/dev/null || fail "xclip is missing (Debian: xclip)"
 
-# 40000 lines of two names: each pass takes one of each, so the chain runs to
-# some 20000 passes, seconds even at full speed.
-lines=40000
-roster=$E2E_WORK/roster.txt
-awk -v lines=$lines 'BEGIN { for (i = 0; i < lines; i++) printf "n%d\n", i % 2 }' >"$roster"
-
 e2e_start_x
 e2e_start_norvessa
 win=$(e2e_find_window)
@@ -29,12 +23,6 @@ paper() {
 white=$(paper)
 note "the left box's paper: #$white"
 
-offer_clipboard() {
-  xclip -selection clipboard -i -quiet "$1" >/dev/null 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_wait_until 10 "xclip to take the clipboard" clipboard_offered
-}
-clipboard_offered() { xclip -selection clipboard -o -t TARGETS >/dev/null 2>&1; }
 # copy_box X Y: all of the box at X,Y through the clipboard, with an x after
 # it that keeps the text's last line break from being cut off. The
 # clipboard first holds a marker, so that a copy that never came shows (an
@@ -51,9 +39,10 @@ copy_box() {
 holds_marker() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = none ]; }
 copied() { [ "$(xclip -selection clipboard -o 2>/dev/null)" != none ]; }
 
-offer_clipboard "$roster"
-e2e_click "$win" "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y"
-xdotool key ctrl+a ctrl+v
+# 40000 lines of two names: each pass takes one of each, so the chain runs to
+# some 20000 passes, seconds even at full speed.
+lines=40000
+e2e_paste_roster "$win" $lines 2 'n%d'
 pasted() { [ "$(copy_box "$MEMO1_CLICK_X" "$MEMO1_CLICK_Y" | wc -l)" -eq $((lines + 1)) ]; }
 e2e_wait_until 30 "the roster to be pasted" pasted
 note "roster pasted"

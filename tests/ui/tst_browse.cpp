@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
 #include "opendialog.h"
-#include "shownform.h"
+#include "windowtest.h"
 
-#include "memobox.h"
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -46,28 +44,15 @@ private:
 
 } // namespace
 
-class TestBrowse : public QObject
+class TestBrowse : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShownForm> m_shown;
-    TForm1 *m_form = nullptr;
-
     QLineEdit *pathField() const { return m_form->findChild<QLineEdit *>("LabeledEdit1"); }
-    void pressBrowse()
-    {
-        QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
-    }
+    void pressBrowse() const { press("Button3"); }
 
 private slots:
-    void init()
-    {
-        m_shown = std::make_unique<ShownForm>();
-        m_form = m_shown->form();
-    }
-    void cleanup() { m_shown.reset(); }
-
     void showsTheChosenPath_data()
     {
         const QString longPath = "/home/" + QString(300, u'd') + "/名单.txt";
@@ -98,7 +83,7 @@ private slots:
         auto dialog = std::make_unique<ScriptedDialog>(answers);
         ScriptedDialog &seen = *dialog;
         m_form->setOpenDialog(std::move(dialog));
-        const QString source = m_form->findChild<MemoBox *>("Memo1")->toPlainText();
+        const QString source = m_source->toPlainText();
 
         for (int i = 0; i < answers.size(); ++i)
             pressBrowse();
@@ -110,8 +95,8 @@ private slots:
             QCOMPARE(filters, QStringList{"txt(*.txt)"});
         for (QWidget *owner : std::as_const(seen.owners))
             QCOMPARE(owner, m_form);
-        QCOMPARE(m_form->findChild<MemoBox *>("Memo1")->toPlainText(), source);
-        QVERIFY(m_form->findChild<MemoBox *>("Memo2")->toPlainText().isEmpty());
+        QCOMPARE(m_source->toPlainText(), source);
+        QVERIFY(m_target->toPlainText().isEmpty());
     }
 
     void typingInTheFieldDoesNotChangeWhatTheDialogOffers()
@@ -236,13 +221,13 @@ private slots:
         };
 
         answer(chosen);
-        QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        pressBrowse();
         QCOMPARE(pathField()->text(), QDir::toNativeSeparators(chosen));
         QCOMPARE(filtersSeen, QStringList{"txt(*.txt)"});
         QVERIFY(modal);
 
         answer(QString()); // cancel: the last choice is offered, and stays shown
-        QTest::mouseClick(m_form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        pressBrowse();
         QCOMPARE(offeredSeen, chosen);
         QCOMPARE(pathField()->text(), QDir::toNativeSeparators(chosen));
         QVERIFY(!QFile::exists(chosen));

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
 #include "inlinechain.h"
-#include "shownform.h"
 #include "stringlinelist.h"
+#include "windowtest.h"
 
 #include "memobox.h"
 #include "memolinelist.h"
@@ -72,35 +71,24 @@ private:
     std::function<void()> m_hook;
 };
 
-class TestGenerate : public QObject
+class TestGenerate : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShownForm> m_shown;
     platform::HandOffThreads *m_threads = nullptr;
-    TForm1 *m_form = nullptr;
-    MemoBox *m_source = nullptr;
-    MemoBox *m_target = nullptr;
     QStatusBar *m_status = nullptr;
 
-    void pressGenerate()
-    {
-        QTest::mouseClick(m_form->findChild<QPushButton *>("Button4"), Qt::LeftButton);
-    }
+    void pressGenerate() const { press("Button4"); }
     bool chainRunning() const { return m_threads->runningThreads() > 0; }
 
 private slots:
     void init()
     {
-        m_shown = std::make_unique<ShownForm>();
+        WindowTest::init();
         m_threads = m_shown->threads();
-        m_form = m_shown->form();
-        m_source = m_form->findChild<MemoBox *>("Memo1");
-        m_target = m_form->findChild<MemoBox *>("Memo2");
         m_status = m_form->findChild<QStatusBar *>("StatusBar1");
     }
-    void cleanup() { m_shown.reset(); }
 
     void startingRoster()
     {

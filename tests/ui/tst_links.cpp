@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
 #include "productfacts.h"
-#include "shownform.h"
 #include "sitesettings.h"
+#include "windowtest.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <QUrl>
 
 // Stands in for the browser: Qt hands it every http address it is asked to open.
@@ -22,19 +19,12 @@ public slots:
     void open(const QUrl &url) { opened << url.toString(QUrl::FullyEncoded); }
 };
 
-class TestLinks : public QObject
+class TestLinks : public WindowTest
 {
     Q_OBJECT
 
 private:
     UrlRecorder m_browser;
-    std::unique_ptr<ShownForm> m_shown;
-    TForm1 *m_form = nullptr;
-
-    void press(const char *button)
-    {
-        QTest::mouseClick(m_form->findChild<QPushButton *>(button), Qt::LeftButton);
-    }
 
 private slots:
     void initTestCase()
@@ -53,13 +43,8 @@ private slots:
     }
     void init()
     {
+        WindowTest::init();
         m_browser.opened.clear();
-        m_shown = std::make_unique<ShownForm>();
-        m_form = m_shown->form();
-    }
-    void cleanup()
-    {
-        m_shown.reset();
     }
 
     void eachPressOpensItsPage_data()

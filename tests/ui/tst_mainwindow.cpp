@@ -6,9 +6,9 @@
 #include "fonts/fontsubstitutes.h"
 #include "framecentring.h"
 #include "productfacts.h"
-#include "shownform.h"
 #include "sitesettings.h"
 #include "style/stylemanager.h"
+#include "windowtest.h"
 
 #include "memobox.h"
 #include <QGroupBox>
@@ -54,7 +54,7 @@ int inkOf(const QLabel &label, const QString &text, bool clipped)
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
 
@@ -68,9 +68,6 @@ private:
         return found;
     }
 
-    std::unique_ptr<ShownForm> m_shown;
-    TForm1 *m_form = nullptr;
-
 private slots:
     void initTestCase()
     {
@@ -81,11 +78,9 @@ private slots:
 
     void init()
     {
-        m_shown = std::make_unique<ShownForm>();
-        m_form = m_shown->form();
+        WindowTest::init();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
     }
-    void cleanup() { m_shown.reset(); }
 
     void identityAndTitle()
     {

@@ -1,14 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unit1.h"
-#include "memobox.h"
 #include "memolinelist.h"
-#include "shownform.h"
 #include "stringlinelist.h"
-
-#include <QPushButton>
-#include <QTest>
+#include "windowtest.h"
 
 #include <algorithm>
 
@@ -44,19 +39,14 @@ QStringList sorted(QStringList list)
 // The passes' changes to the boxes cannot be undone, and they leave neither
 // box an undo history that would undo part of them; what the user types or
 // pastes can be undone as in any text box.
-class TestUndo : public QObject
+class TestUndo : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ShownForm> m_shown;
-    TForm1 *m_form = nullptr;
-    MemoBox *m_source = nullptr;
-    MemoBox *m_target = nullptr;
-
     void generateAndWait()
     {
-        QTest::mouseClick(m_form->findChild<QPushButton *>("Button4"), Qt::LeftButton);
+        press("Button4");
         QVERIFY(
             QTest::qWaitFor([this] { return m_shown->threads()->runningThreads() == 0; }, 20000));
     }
@@ -109,15 +99,6 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_shown = std::make_unique<ShownForm>();
-        m_form = m_shown->form();
-        m_source = m_form->findChild<MemoBox *>("Memo1");
-        m_target = m_form->findChild<MemoBox *>("Memo2");
-    }
-    void cleanup() { m_shown.reset(); }
-
     void passesLeaveNoHistory()
     {
         startWith({"p", "q", "r"});

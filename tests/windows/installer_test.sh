@@ -25,12 +25,14 @@
 #
 #   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT HOLDFILE
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 version=$5 rawcommand=$6 dialogtext=$7 holdfile=$8
+# shellcheck source=winelib.sh
+source "$(dirname "$0")/winelib.sh"
+# shellcheck source=packaging/windows.sh
+source "$(dirname "$0")/../../packaging/windows.sh"
+build=$4 version=$5 rawcommand=$6 dialogtext=$7 holdfile=$8
 
-installer=$build/Norvessa-$version-win64.exe
-rm -f "$installer"
-(cd "$build" && "$cpack" -G NSIS >"$E2E_WORK/cpack.log") || { cat "$E2E_WORK/cpack.log"; fail "cpack failed"; }
-[ -f "$installer" ] || fail "cpack made no $(basename "$installer")"
+installer=$(CPACK=$3 windows_pack "$build" NSIS) || fail "no installer (above)"
+[ "$(basename "$installer")" = "Norvessa-$version-win64.exe" ] || fail "the installer is named $installer"
 note "installer: $installer ($(du -h "$installer" | cut -f1))"
 
 e2e_start_x
@@ -160,18 +162,7 @@ whole() { # WHAT: the installation is as it was installed
 
 # The installed copy, from Program Files, shows its window.
 start_installed() {
-  "$NORVESSA" --wine "$win_program_dir\\Norvessa.exe" &
-  installed_pid=$!
-  E2E_PIDS+=("$installed_pid")
-  win=$(e2e_find_window)
-  [ "$(xdotool getwindowpid "$win")" = "$installed_pid" ] || fail "the window is not the installed copy's"
-  tr '\0' ' ' <"/proc/$installed_pid/cmdline" | grep -q 'Program Files\\Norvessa\\Norvessa.exe' ||
-    fail "the running copy is not the installed one"
-}
-exit_installed() {
-  e2e_click "$win" "$EXIT_X" "$EXIT_Y"
-  e2e_wait_exit "$installed_pid" 15
-  [ "$EXIT_CODE" = 0 ] || fail "the installed copy ended with code $EXIT_CODE"
+  wine_start_copy "$win_program_dir\\Norvessa.exe" 'Program Files/Norvessa/Norvessa.exe'
 }
 start_installed
 
@@ -195,14 +186,14 @@ note "Norvessa running: the uninstaller refuses"
 run_expecting 2 "the uninstaller while Norvessa runs" \
   raw "\"$win_program_dir\\Uninstall.exe\" /S _?=$win_program_dir"
 whole "the uninstaller while Norvessa runs"
-e2e_running "$installed_pid" || fail "the uninstaller ended the running Norvessa"
+e2e_running "$COPY_PID" || fail "the uninstaller ended the running Norvessa"
 
 note "Norvessa running: the installer refuses"
 run_expecting 2 "the installer while Norvessa runs" wine "$installer" /S
 whole "the installer while Norvessa runs"
-e2e_running "$installed_pid" || fail "the installer ended the running Norvessa"
+e2e_running "$COPY_PID" || fail "the installer ended the running Norvessa"
 
-exit_installed
+wine_exit_copy
 note "Norvessa ended: the wizard offers to uninstall the old version, in its language"
 for entry in "${languages[@]}"; do
   lang=${entry%%|*}
@@ -219,7 +210,7 @@ run_expecting 0 "the installer once Norvessa has ended" wine "$installer" /S
 e2e_wait_until 60 "the installer to finish" installed
 whole "the installation made again"
 start_installed
-exit_installed
+wine_exit_copy
 
 # Next (1) through the pages (welcome, licence, folder, Start menu) to the
 # finish page, whose Finish starts Norvessa, as its box is ticked by default.
@@ -234,7 +225,7 @@ IDYES=6 IDNEXT=1 IDRETRY=4
 wizard() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
 box_says() { wizard && grep -qF "$1" "$E2E_WORK/box.txt"; }
 e2e_wait_until 30 "the box asking to close Norvessa" box_says 'Norvessa is running.'
-exit_installed
+wine_exit_copy
 wizard "$IDRETRY"
 e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
 wizard "$IDYES"
@@ -254,8 +245,8 @@ grep -q 'Completing' "$E2E_WORK/page-5.txt" || fail "the last page was not the f
 whole "the installation upgraded through the wizard"
 win=$(e2e_find_window)
 finish_pid=$(xdotool getwindowpid "$win")
-tr '\0' ' ' <"/proc/$finish_pid/cmdline" | grep -q 'Program Files\\Norvessa\\.\\Norvessa.exe' ||
-  fail "the copy the finish page started is not the installed one: $(tr '\0' ' ' <"/proc/$finish_pid/cmdline")"
+wine_command_line "$finish_pid" | grep -qF 'Program Files/Norvessa/./Norvessa.exe' ||
+  fail "the copy the finish page started is not the installed one: $(wine_command_line "$finish_pid")"
 e2e_click "$win" "$EXIT_X" "$EXIT_Y"
 e2e_wait_until 15 "the copy the finish page started to end" e2e_ended "$finish_pid"
 

@@ -8,13 +8,15 @@
 #
 #   zip_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER STAGE VERSION
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
-cpack=$3 build=$4 stage=$5 version=$6
+# shellcheck source=winelib.sh
+source "$(dirname "$0")/winelib.sh"
+# shellcheck source=packaging/windows.sh
+source "$(dirname "$0")/../../packaging/windows.sh"
+build=$4 stage=$5 version=$6
 
 name=Norvessa-$version-win64
-zip=$build/$name.zip
-rm -f "$zip"
-(cd "$build" && "$cpack" -G ZIP >"$E2E_WORK/cpack.log") || { cat "$E2E_WORK/cpack.log"; fail "cpack failed"; }
-[ -f "$zip" ] || fail "cpack made no $(basename "$zip")"
+zip=$(CPACK=$3 windows_pack "$build" ZIP) || fail "no zip (above)"
+[ "$(basename "$zip")" = "$name.zip" ] || fail "the zip is named $zip"
 note "zip: $zip ($(du -h "$zip" | cut -f1))"
 
 # The same files as the staged folder, under the zip's one top folder.
@@ -34,16 +36,7 @@ python3 -m zipfile -e "$zip" "$portable"
 program="$portable/$name/Norvessa.exe"
 [ -f "$program" ] || fail "no Norvessa.exe at the top of the zip's folder"
 
-"$NORVESSA" --wine "$program" &
-pid=$!
-E2E_PIDS+=("$pid")
-win=$(e2e_find_window)
-[ "$(xdotool getwindowpid "$win")" = "$pid" ] || fail "the window is not the unpacked copy's"
-# Wine shows the path as Windows sees it, with backslashes.
-tr '\0\\' ' /' <"/proc/$pid/cmdline" | grep -qF "便携 程序/$name/Norvessa.exe" ||
-  fail "the running copy is not the unpacked one: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
-e2e_shot "$win" "$ARTEFACTS/wine-zip.png"
-e2e_click "$win" "$EXIT_X" "$EXIT_Y"
-e2e_wait_exit "$pid" 15
-[ "$EXIT_CODE" = 0 ] || fail "the unpacked copy ended with code $EXIT_CODE"
+wine_start_copy "$program" "便携 程序/$name/Norvessa.exe"
+e2e_shot "$COPY_WINDOW" "$ARTEFACTS/wine-zip.png"
+wine_exit_copy
 echo "PASS"
