@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, equal);
-        LineSet set{QLocale(locale)};
+        LineSet set{CaseFold(QLocale(locale))};
         QVERIFY(set.insert(a));
         QCOMPARE(!set.insert(b), equal);
     }
@@ -193,7 +193,7 @@ private slots:
     void comparisonsStayLinear()
     {
         QFETCH(QStringList, names);
-        LineSet set(QLocale(QLocale::English, QLocale::UnitedStates), names.size());
+        LineSet set(CaseFold(QLocale(QLocale::English, QLocale::UnitedStates)), names.size());
         for (const QString &name : std::as_const(names))
             QVERIFY(set.insert(name));
         // Every one again: each is refused after a comparison with itself.

@@ -92,13 +92,13 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, locale);
         QFETCH(bool, grouped);
-        const QLocale where(locale);
+        const CaseFold fold{QLocale(locale)};
 
-        SourceLines carried(lines, where);
+        SourceLines carried(lines, fold);
         QStringList plain = lines;
         bool everGrouped = false;
         for (int pass = 0; pass < lines.size() + 1; ++pass) {
-            const PassPlan expected = planPass(plain, where);
+            const PassPlan expected = planPass(plain, fold);
             const PassPlan plan = carried.planPass();
             QCOMPARE(plan.takenAt, expected.takenAt);
             QCOMPARE(plan.taken, expected.taken);
