@@ -46,6 +46,11 @@ bool hasNoCasedLetter(const QString &text)
 
 } // namespace
 
+QString qtLowerCase(const QLocale &locale, const QString &text)
+{
+    return locale.toLower(text);
+}
+
 CaseFold::CaseFold(QLocale locale, LowerCase lowerCase)
     : m_locale(std::move(locale))
     , m_lowerCase(lowerCase)

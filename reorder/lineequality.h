@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "localecase.h"
-
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -20,13 +18,18 @@ namespace reorder {
 // The whole text in lower case as the locale writes it.
 using LowerCase = QString (*)(const QLocale &locale, const QString &text);
 
+// Qt's own, which knows each locale's rules where Qt has ICU. Qt for Windows
+// is built without it, and there QLocale::toLower ignores the locale: the
+// system's lower case has to be given there.
+QString qtLowerCase(const QLocale &locale, const QString &text);
+
 // Letter case folded as `lowerCase` lowers it under the locale (in Turkish,
 // "I" folds to dotless "ı"). Two lines are equal when they have the same
 // length in UTF-16 code units and the same fold.
 class CaseFold
 {
 public:
-    explicit CaseFold(QLocale locale = QLocale(), LowerCase lowerCase = lowerUnderLocale);
+    explicit CaseFold(QLocale locale = QLocale(), LowerCase lowerCase = qtLowerCase);
     QString operator()(const QString &line) const;
 
 private:

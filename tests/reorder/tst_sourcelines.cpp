@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "inlinechain.h"
 #include "linelist.h"
 #include "reorderpass.h"
 #include "sourcelines.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, locale);
         QFETCH(bool, grouped);
-        const CaseFold fold{QLocale(locale)};
+        const CaseFold fold = testsupport::programFold(QLocale(locale));
 
         SourceLines carried(lines, fold);
         QStringList plain = lines;
