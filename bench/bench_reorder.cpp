@@ -88,7 +88,7 @@ double chainMs(const QStringList &roster)
 
 double limitMs(const QStringList &roster)
 {
-    static const reorder::CaseFold fold;
+    static const reorder::CaseFold fold = testsupport::programFold();
     QStringList copies;
     QStringList folded;
     const double start = bench::threadCpuMs();

@@ -3,8 +3,6 @@
 
 #include "lineequality.h"
 
-#include "localecase.h"
-
 #include <utility>
 
 namespace reorder {
@@ -48,11 +46,17 @@ bool hasNoCasedLetter(const QString &text)
 
 } // namespace
 
-CaseFold::CaseFold(QLocale locale)
+QString qtLowerCase(const QLocale &locale, const QString &text)
+{
+    return locale.toLower(text);
+}
+
+CaseFold::CaseFold(QLocale locale, LowerCase lowerCase)
     : m_locale(std::move(locale))
+    , m_lowerCase(lowerCase)
 {
     const QString upper = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    m_asciiIsPlain = lowerUnderLocale(m_locale, upper) == upper.toLower();
+    m_asciiIsPlain = m_lowerCase(m_locale, upper) == upper.toLower();
 }
 
 QString CaseFold::operator()(const QString &line) const
@@ -63,11 +67,11 @@ QString CaseFold::operator()(const QString &line) const
         return line.toLower();
     if (hasNoCasedLetter(line))
         return line;
-    return lowerUnderLocale(m_locale, line);
+    return m_lowerCase(m_locale, line);
 }
 
-LineKeys::LineKeys(QLocale locale)
-    : m_shared{CaseFold(std::move(locale))}
+LineKeys::LineKeys(CaseFold fold)
+    : m_shared{std::move(fold)}
     , m_seed(QHashSeed::globalSeed())
 {
 }
@@ -89,8 +93,8 @@ LineKeys::Key LineKeys::keyOf(const QString &line)
     return Key{hashOf(m_shared.fold(line)), &line, &m_shared};
 }
 
-LineSet::LineSet(QLocale locale, qsizetype expected)
-    : LineKeys(std::move(locale))
+LineSet::LineSet(CaseFold fold, qsizetype expected)
+    : LineKeys(std::move(fold))
 {
     m_keys.reserve(expected);
 }
@@ -102,8 +106,8 @@ bool LineSet::insert(const QString &line)
     return m_keys.size() != before;
 }
 
-LineGroups::LineGroups(QLocale locale, qsizetype expected)
-    : LineKeys(std::move(locale))
+LineGroups::LineGroups(CaseFold fold, qsizetype expected)
+    : LineKeys(std::move(fold))
 {
     m_groups.reserve(expected);
 }

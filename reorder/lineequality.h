@@ -10,21 +10,31 @@
 
 namespace reorder {
 
-// Line equality, used by the pass alone. Public so that the tests can hold
-// it to the locale's rules on its own, and the benchmark can time one fold
-// per line as the least any chain must do.
+// Line equality. Public so that whoever runs the passes can say how letter
+// case is lowered, the tests can hold it to the locale's rules on its own,
+// and the benchmark can time one fold per line as the least any chain must
+// do.
 
-// Letter case folded as the locale does it (in Turkish, "I" folds to dotless
-// "ı"; see lowerUnderLocale). Two lines are equal when they have the same
+// The whole text in lower case as the locale writes it.
+using LowerCase = QString (*)(const QLocale &locale, const QString &text);
+
+// Qt's own, which knows each locale's rules where Qt has ICU. Qt for Windows
+// is built without it, and there QLocale::toLower ignores the locale: the
+// system's lower case has to be given there.
+QString qtLowerCase(const QLocale &locale, const QString &text);
+
+// Letter case folded as `lowerCase` lowers it under the locale (in Turkish,
+// "I" folds to dotless "ı"). Two lines are equal when they have the same
 // length in UTF-16 code units and the same fold.
 class CaseFold
 {
 public:
-    explicit CaseFold(QLocale locale = QLocale());
+    explicit CaseFold(QLocale locale = QLocale(), LowerCase lowerCase = qtLowerCase);
     QString operator()(const QString &line) const;
 
 private:
     QLocale m_locale;
+    LowerCase m_lowerCase;
     // Whether the locale lower-cases A-Z to a-z, as all but a few do.
     bool m_asciiIsPlain;
 };
@@ -41,7 +51,7 @@ public:
     qsizetype comparisons() const { return m_shared.comparisons; }
 
 protected:
-    explicit LineKeys(QLocale locale);
+    explicit LineKeys(CaseFold fold);
     // The keys point at this object's fold and counter.
     Q_DISABLE_COPY_MOVE(LineKeys)
     ~LineKeys() = default;
@@ -91,7 +101,7 @@ class LineSet final : public LineKeys
 {
 public:
     // `expected`: about how many lines will be inserted.
-    explicit LineSet(QLocale locale = QLocale(), qsizetype expected = 0);
+    explicit LineSet(CaseFold fold = CaseFold(), qsizetype expected = 0);
 
     // False, and nothing added, when an equal line is already in the set.
     // The set refers to the lines it holds: they must outlive it.
@@ -106,7 +116,7 @@ private:
 class LineGroups final : public LineKeys
 {
 public:
-    explicit LineGroups(QLocale locale = QLocale(), qsizetype expected = 0);
+    explicit LineGroups(CaseFold fold = CaseFold(), qsizetype expected = 0);
 
     // The group of a line equal to this one, or a new group. The table
     // refers to the first line of each group: they must outlive it.

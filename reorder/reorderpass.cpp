@@ -9,14 +9,14 @@
 
 namespace reorder {
 
-PassPlan planPass(const QStringList &sourceLines, const QLocale &locale)
+PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold)
 {
     const qsizetype n = sourceLines.size();
     PassPlan plan;
     plan.sourceCount = n;
     plan.takenAt.reserve(n / 2 + 1);
     plan.taken.reserve(n / 2 + 1);
-    LineSet inPass(locale, (n + 1) / 2);
+    LineSet inPass(fold, (n + 1) / 2);
     // Taking the line at position i moves the next one up to i, where the
     // next step passes over it: so after a take the walk skips one line.
     for (qsizetype p = 0; p < n;) {
@@ -49,9 +49,9 @@ PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost
     return result;
 }
 
-PassResult ReorderPass(LineList &source, LineList &target, PassHost &host)
+PassResult ReorderPass(LineList &source, LineList &target, PassHost &host, const CaseFold &fold)
 {
-    return applyPass(planPass(source.lines()), source, target, host);
+    return applyPass(planPass(source.lines(), fold), source, target, host);
 }
 
 } // namespace reorder

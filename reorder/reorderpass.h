@@ -3,9 +3,8 @@
 
 #pragma once
 
+#include "lineequality.h"
 #include "linelist.h"
-
-#include <QLocale>
 
 namespace reorder {
 
@@ -36,8 +35,8 @@ struct PassPlan
 };
 
 // Takes every other line of the source (a line equal to one taken earlier in
-// this pass waits for a later pass, blank lines stay).
-PassPlan planPass(const QStringList &sourceLines, const QLocale &locale = QLocale());
+// this pass, under `fold`, waits for a later pass, blank lines stay).
+PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold = CaseFold());
 
 // Carries out a plan made from the source as it is now: moves its lines to
 // the target and asks for the next pass while lines remain. A pass that moves
@@ -47,6 +46,7 @@ PassPlan planPass(const QStringList &sourceLines, const QLocale &locale = QLocal
 PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host);
 
 // One whole pass: the plan and its carrying out in one go.
-PassResult ReorderPass(LineList &source, LineList &target, PassHost &host);
+PassResult ReorderPass(LineList &source, LineList &target, PassHost &host,
+                       const CaseFold &fold = CaseFold());
 
 } // namespace reorder

@@ -40,15 +40,15 @@ constexpr qsizetype kFewTakenPerLine = 16;
 
 } // namespace
 
-SourceLines::SourceLines(QStringList lines, QLocale locale)
+SourceLines::SourceLines(QStringList lines, CaseFold fold)
     : m_lines(std::move(lines))
-    , m_locale(std::move(locale))
+    , m_fold(std::move(fold))
 {
 }
 
 void SourceLines::group()
 {
-    LineGroups groups(m_locale);
+    LineGroups groups(m_fold);
     m_groupOf.resize(m_lines.size());
     for (qsizetype i = 0; i < m_lines.size(); ++i)
         m_groupOf[i] = m_lines.at(i).isEmpty() ? -1 : int(groups.groupOf(m_lines.at(i)));
@@ -63,7 +63,7 @@ void SourceLines::group()
 PassPlan SourceLines::planPass() const
 {
     if (m_groupOf.isEmpty())
-        return reorder::planPass(m_lines, m_locale);
+        return reorder::planPass(m_lines, m_fold);
     // The same walk as planPass()'s, over group numbers.
     const qsizetype n = m_lines.size();
     PassPlan plan;

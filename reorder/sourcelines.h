@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "lineequality.h"
 #include "reorderpass.h"
 
 #include <QList>
-#include <QLocale>
 #include <QStringList>
 
 namespace reorder {
@@ -21,7 +21,7 @@ class SourceLines
 {
 public:
     SourceLines() = default;
-    explicit SourceLines(QStringList lines, QLocale locale = QLocale());
+    explicit SourceLines(QStringList lines, CaseFold fold = CaseFold());
 
     const QStringList &lines() const { return m_lines; }
     // Whether later passes read group numbers.
@@ -36,7 +36,7 @@ private:
     void group();
 
     QStringList m_lines;
-    QLocale m_locale;
+    CaseFold m_fold;
     // Each line's group, -1 for a blank line; empty until grouped.
     QList<int> m_groupOf;
     // How many lines each group still has, and how many groups have any.

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
+#include "casing/localecase.h"
 #include "framecentring.h"
 #include "memobox.h"
 #include "memolinelist.h"
@@ -17,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QLocale>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -36,6 +38,14 @@ QFont windowFont(int pixelSize)
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// Names are equal when they match ignoring letter case under the user's
+// locale, as the system writes that locale's lower case: Qt's own ignores
+// the locale on Windows.
+reorder::CaseFold rosterFold()
+{
+    return reorder::CaseFold(QLocale(), platform::lowerUnderLocale);
 }
 
 // What a pass asks of the window while it runs on the UI thread.
@@ -170,7 +180,7 @@ void TForm1::Button4Click()
         {
             reorder::SourceLines lines = (*source)->lines
                 ? std::move(*(*source)->lines)
-                : reorder::SourceLines(MemoLineList::linesOf(*(*source)->utf8));
+                : reorder::SourceLines(MemoLineList::linesOf(*(*source)->utf8), rosterFold());
             plan = lines.planPass();
             linesAfter = std::move(lines).afterPass(plan);
             writes = MemoLineList::prepareWrites((*source)->utf8, linesAfter.lines(), plan);
@@ -210,7 +220,7 @@ void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
     } else {
         // The user's typing, or another chain's pass, got in between: the
         // plan no longer fits the source, and the pass is worked out again.
-        plan = reorder::planPass(source.lines());
+        plan = reorder::planPass(source.lines(), rosterFold());
     }
     WindowPassHost host(*this, *ui->StatusBar1);
     reorder::applyPass(std::move(plan), source, target, host);

@@ -3,10 +3,9 @@
 
 #include "style/stylemanager.h"
 
+#include "casing/localecase.h"
 #include "style/stylefiles.h"
 #include "style/stylelog.h"
-
-#include "localecase.h"
 
 #include <QApplication>
 #include <QFont>
@@ -86,9 +85,9 @@ bool StyleManager::TrySetStyle(const QString &name, bool showErrorDialog)
     // The user's locale decides letter case (Turkish "I" and "ı"), which
     // Qt for Windows, built without ICU, leaves to the system.
     const QLocale locale;
-    const QString wanted = reorder::lowerUnderLocale(locale, name);
+    const QString wanted = lowerUnderLocale(locale, name);
     for (const Style &style : *m_styles) {
-        if (reorder::lowerUnderLocale(locale, style.name) == wanted) {
+        if (lowerUnderLocale(locale, style.name) == wanted) {
             applyStyle(style);
             return true;
         }

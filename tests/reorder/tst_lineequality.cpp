@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "casing/localecase.h"
 #include "collidingnames.h"
+#include "inlinechain.h"
 #include "lineequality.h"
-#include "localecase.h"
 
 #include <QSet>
 #include <QTest>
@@ -63,7 +64,7 @@ private slots:
     {
         QFETCH(QString, locale);
         const QLocale where(locale);
-        const CaseFold fold(where);
+        const CaseFold fold(where, platform::lowerUnderLocale);
         const QStringList samples{"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                                   "abcdefghijklmnopqrstuvwxyz",
                                   "Anna Li",
@@ -95,7 +96,7 @@ private slots:
                                   "张İ",
                                   "Ⅻ ⓐ"};
         for (const QString &sample : samples)
-            QCOMPARE(fold(sample), reorder::lowerUnderLocale(where, sample));
+            QCOMPARE(fold(sample), platform::lowerUnderLocale(where, sample));
     }
 
     void equalLines_data()
@@ -149,7 +150,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, equal);
-        LineSet set{QLocale(locale)};
+        LineSet set{testsupport::programFold(QLocale(locale))};
         QVERIFY(set.insert(a));
         QCOMPARE(!set.insert(b), equal);
     }
@@ -193,7 +194,8 @@ private slots:
     void comparisonsStayLinear()
     {
         QFETCH(QStringList, names);
-        LineSet set(QLocale(QLocale::English, QLocale::UnitedStates), names.size());
+        LineSet set(testsupport::programFold(QLocale(QLocale::English, QLocale::UnitedStates)),
+                    names.size());
         for (const QString &name : std::as_const(names))
             QVERIFY(set.insert(name));
         // Every one again: each is refused after a comparison with itself.

@@ -3,6 +3,7 @@
 
 #include "inlinechain.h"
 #include "reorderpass.h"
+#include "sourcelines.h"
 #include "stringlinelist.h"
 
 #include <QLocale>
@@ -25,6 +26,13 @@ QStringList names(int n)
 QStringList byIndex(const QString &order)
 {
     return order.split(u' ', Qt::SkipEmptyParts);
+}
+
+// A lower case no locale has: capital "I" becomes dotless "ı" even in the C
+// locale, where Qt's own makes it "i".
+QString dotlessCapitalI(const QLocale &locale, const QString &text)
+{
+    return locale.toLower(QString(text).replace(u'I', u'ı'));
 }
 
 class RecordingHost final : public PassHost
@@ -194,6 +202,35 @@ private slots:
         const PassResult last = ReorderPass(source, target, host);
         QCOMPARE(host.events, QStringList({"3"}));
         QVERIFY(!last.nextPassStarted);
+    }
+
+    // Whoever runs the passes says how letter case is lowered (Qt's own
+    // ignores the locale on Windows): every walk must compare lines by the
+    // fold it is given.
+    void theGivenLowerCaseDecidesEquality()
+    {
+        const CaseFold fold(QLocale::c(), dotlessCapitalI);
+        const QStringList lines{"I", "x", "ı"};
+        QCOMPARE(planPass(lines).taken, QStringList({"I", "ı"}));
+
+        QCOMPARE(planPass(lines, fold).taken, QStringList{"I"});
+        QCOMPARE(SourceLines(lines, fold).planPass().taken, QStringList{"I"});
+
+        StringLineList source(lines), target;
+        RecordingHost host;
+        ReorderPass(source, target, host, fold);
+        QCOMPARE(target.lines(), QStringList{"I"});
+
+        // A pass over repeats of one name takes one line of many, and the
+        // lines left are sorted into groups by the same fold.
+        QStringList repeats;
+        for (int i = 0; i < 40; ++i)
+            repeats += QStringList{"I", "ı"};
+        SourceLines carried(repeats, fold);
+        const PassPlan first = carried.planPass();
+        carried = std::move(carried).afterPass(first);
+        QVERIFY(carried.isGrouped());
+        QCOMPARE(carried.planPass().taken, QStringList{"ı"});
     }
 
     void sameInputSameResult()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "inlinechain.h"
 #include "linelist.h"
 #include "reorderpass.h"
 #include "sourcelines.h"
@@ -92,13 +93,13 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(QString, locale);
         QFETCH(bool, grouped);
-        const QLocale where(locale);
+        const CaseFold fold = testsupport::programFold(QLocale(locale));
 
-        SourceLines carried(lines, where);
+        SourceLines carried(lines, fold);
         QStringList plain = lines;
         bool everGrouped = false;
         for (int pass = 0; pass < lines.size() + 1; ++pass) {
-            const PassPlan expected = planPass(plain, where);
+            const PassPlan expected = planPass(plain, fold);
             const PassPlan plan = carried.planPass();
             QCOMPARE(plan.takenAt, expected.takenAt);
             QCOMPARE(plan.taken, expected.taken);

@@ -3,6 +3,7 @@
 
 #include "inlinechain.h"
 
+#include "casing/localecase.h"
 #include "reorderpass.h"
 
 namespace testsupport {
@@ -27,13 +28,18 @@ private:
 
 } // namespace
 
+reorder::CaseFold programFold(const QLocale &locale)
+{
+    return reorder::CaseFold(locale, platform::lowerUnderLocale);
+}
+
 ChainReport runChain(reorder::LineList &source, reorder::LineList &target)
 {
     ChainReport report;
     InlineHost host(report);
     while (host.pending > 0) {
         --host.pending;
-        reorder::ReorderPass(source, target, host);
+        reorder::ReorderPass(source, target, host, programFold());
         ++report.passes;
     }
     return report;

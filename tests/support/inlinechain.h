@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include "lineequality.h"
 #include "linelist.h"
 
 #include <QList>
+#include <QLocale>
 
 namespace testsupport {
 
@@ -14,6 +16,10 @@ struct ChainReport
     int passes = 0;
     QList<int> counts; // the count each pass reported, in turn
 };
+
+// Lines compared as the window compares them: under the locale, lowered as
+// the system lowers them.
+reorder::CaseFold programFold(const QLocale &locale = QLocale());
 
 // Runs a whole chain of the program's passes in the calling thread, each
 // pass after the one that asked for it, where the window runs them from

@@ -3,7 +3,7 @@
 
 #include "literalreference.h"
 
-#include "localecase.h"
+#include "casing/localecase.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@ namespace literal {
 bool equalLines(const QLocale &locale, const QString &a, const QString &b)
 {
     return a.size() == b.size()
-        && reorder::lowerUnderLocale(locale, a) == reorder::lowerUnderLocale(locale, b);
+        && platform::lowerUnderLocale(locale, a) == platform::lowerUnderLocale(locale, b);
 }
 
 int pass(testsupport::LineByLineList &source, reorder::LineList &target, const QLocale &locale)

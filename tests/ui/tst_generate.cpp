@@ -213,7 +213,7 @@ private slots:
             } else {
                 MemoLineList source(*m_source), target(*m_target);
                 NoChain host;
-                reorder::ReorderPass(source, target, host);
+                reorder::ReorderPass(source, target, host, testsupport::programFold());
             }
             sourceAtWrite = linesOf(m_source);
             targetAtWrite = linesOf(m_target);

@@ -6,11 +6,11 @@
 #include <QLocale>
 #include <QString>
 
-namespace reorder {
+namespace platform {
 
 // The whole text in lower case as the locale writes it (in Turkish, "I"
 // becomes dotless "ı" and "İ" becomes "i"). On Windows the system's own
 // linguistic casing for the locale does this; elsewhere QLocale, with ICU.
 QString lowerUnderLocale(const QLocale &locale, const QString &text);
 
-} // namespace reorder
+} // namespace platform

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "localecase.h"
+#include "casing/localecase.h"
 
 #include <climits>
 
 #include <windows.h>
 
-namespace reorder {
+namespace platform {
 
 // Qt for Windows is built without ICU, and there QLocale::toLower ignores the
 // locale; the system knows each locale's casing.
@@ -31,4 +31,4 @@ QString lowerUnderLocale(const QLocale &locale, const QString &text)
     return lower;
 }
 
-} // namespace reorder
+} // namespace platform

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "localecase.h"
+#include "casing/localecase.h"
 
-namespace reorder {
+namespace platform {
 
 QString lowerUnderLocale(const QLocale &locale, const QString &text)
 {
     return locale.toLower(text);
 }
 
-} // namespace reorder
+} // namespace platform
