@@ -33,6 +33,13 @@ protected:
     }
 };
 
+bool shown(Canvas &canvas)
+{
+    canvas.resize(100, 100);
+    canvas.show();
+    return QTest::qWaitForWindowExposed(&canvas);
+}
+
 // One change and everything the event loop has for it, as after one write
 // of a pass.
 void changeAndSettle(Canvas &canvas)
@@ -68,9 +75,7 @@ private Q_SLOTS:
         QFETCH(int, expectedPaints);
         QFETCH(int, expectedState);
         Canvas canvas;
-        canvas.resize(100, 100);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QVERIFY(shown(canvas));
         PaintPacing pacing(canvas, 1h);
         pacing.setActive(active);
         canvas.paints = 0;
@@ -96,9 +101,7 @@ private Q_SLOTS:
         QFETCH(int, frameMs);
         QFETCH(bool, turnedOff);
         Canvas canvas;
-        canvas.resize(100, 100);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QVERIFY(shown(canvas));
         PaintPacing pacing(canvas, std::chrono::milliseconds(frameMs));
         pacing.setActive(true);
         for (int i = 0; i < 4; ++i)
@@ -120,9 +123,7 @@ private Q_SLOTS:
     void offAgainPaintsEveryChange()
     {
         Canvas canvas;
-        canvas.resize(100, 100);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QVERIFY(shown(canvas));
         PaintPacing pacing(canvas, 1h);
         pacing.setActive(true);
         changeAndSettle(canvas);
