@@ -7,6 +7,7 @@
 
 #include "memobox.h"
 #include "memolinelist.h"
+#include "paintpacing.h"
 #include "reorderpass.h"
 
 #include <QClipboard>
@@ -329,6 +330,22 @@ private slots:
         QCOMPARE(clicks.size(), press == "hold Space" ? 11 : 2);
         QCOMPARE(linesOf(m_target), QStringList({"张三", "王五", "李四"}));
         QCOMPARE(m_status->currentMessage(), QStringLiteral("排序后:3"));
+    }
+
+    // While passes run the window paints at most once a frame, and as it
+    // likes once the last pass has been written; two chains keep the pacing
+    // until both have ended.
+    void paintsArePacedWhilePassesRun()
+    {
+        auto *pacing = m_form->findChild<PaintPacing *>();
+        QVERIFY(pacing);
+        QVERIFY(!pacing->isActive());
+        m_source->setPlainText(bigRoster(500).join(u'\n'));
+        pressGenerate();
+        QVERIFY(pacing->isActive());
+        pressGenerate();
+        QTRY_VERIFY_WITH_TIMEOUT(linesOf(m_source).isEmpty() && !chainRunning(), 20000);
+        QVERIFY(!pacing->isActive());
     }
 
     void twoChainsAtOnceLoseNothing()
