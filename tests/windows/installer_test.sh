@@ -229,10 +229,14 @@ wine_exit_copy
 wizard "$IDRETRY"
 e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
 wizard "$IDYES"
+# Next once on each page: a click is posted, and a slow wizard may still show
+# the page it was made on when the loop comes round again.
 clicks=0
+: >"$E2E_WORK/clicked.txt"
 until e2e_ended "$wizard_pid"; do
-  if wizard "$IDNEXT"; then
+  if wizard && ! cmp -s "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt" && wizard "$IDNEXT"; then
     cp "$E2E_WORK/box.txt" "$E2E_WORK/page-$((++clicks)).txt"
+    cp "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt"
     note "Next on: $(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p)"
   fi
   ((clicks <= 5)) || fail "the wizard took $clicks clicks of Next and goes on: $(cat "$E2E_WORK/box.txt")"
