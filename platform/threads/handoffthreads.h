@@ -39,12 +39,13 @@ public:
     virtual bool runAndWait(std::function<void()> work) = 0;
 };
 
-// Runs short jobs on threads of their own, whose work is to hand pieces of
-// work to the UI thread and wait until they have run there. A thread is kept
-// a moment after its job for the next one: a chain of Generate starts a job
-// a pass, thousands a second over a roster of repeats. Lives on the UI thread
-// and owns every job until it has ended; it must outlive whatever the work
-// touches, or the work must guard itself.
+// Runs short jobs away from the UI thread, one at a time, in the order they
+// were started; their work is to hand pieces of work to the UI thread and
+// wait until they have run there. The thread is kept a moment after a job
+// for the next one: a chain of Generate starts a job a pass, thousands a
+// second over a roster of repeats. Lives on the UI thread and owns every job
+// until it has ended; it must outlive whatever the work touches, or the work
+// must guard itself.
 class HandOffThreads : public QObject
 {
     Q_OBJECT
@@ -56,9 +57,10 @@ public:
     // Never blocks the caller. Ignored after shutdown().
     void start(std::function<void()> work);
 
-    // Runs `job` on a thread no other job is using; the job hands its work
-    // on the window to the UI thread through the UiThread it is given. Never
-    // blocks the caller. Ignored after shutdown().
+    // Runs `job` away from the UI thread once the jobs started before it
+    // have ended; the job hands its work on the window to the UI thread
+    // through the UiThread it is given. Never blocks the caller. Ignored
+    // after shutdown().
     void startWorker(std::function<void(UiThread &)> job);
 
     // Work not yet run is dropped and never runs; every job has ended when
