@@ -5,9 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSemaphore>
-#include <QThread>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
