@@ -230,11 +230,14 @@ wizard "$IDRETRY"
 e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
 wizard "$IDYES"
 # Next once on each page: a click is posted, and a slow wizard may still show
-# the page it was made on when the loop comes round again.
+# the page it was made on when the loop comes round again. The page that
+# copies the files moves on to the finish page by itself, as a user sees it,
+# so it takes no click: one posted there as it moves on would land on Finish.
 clicks=0
 : >"$E2E_WORK/clicked.txt"
+copying_page() { grep -qxE 'Installing|Installation Complete' "$E2E_WORK/box.txt"; }
 until e2e_ended "$wizard_pid"; do
-  if wizard && ! cmp -s "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt" && wizard "$IDNEXT"; then
+  if wizard && ! copying_page && ! cmp -s "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt" && wizard "$IDNEXT"; then
     cp "$E2E_WORK/box.txt" "$E2E_WORK/page-$((++clicks)).txt"
     cp "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt"
     note "Next on: $(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p)"
