@@ -69,6 +69,10 @@ private:
     QStatusBar &m_status;
 };
 
+// Appends of at least this many bytes get their room in the right box
+// made ahead of the write.
+constexpr qsizetype kRoomFirstFrom = 64 * 1024;
+
 } // namespace
 
 TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
@@ -188,6 +192,16 @@ void TForm1::Button4Click()
             // boxes' new text are not held at once.
             source.reset();
         }
+        // Room for many lines in the right box is made first, on its own:
+        // growing a big text touches fresh memory, which costs about as much
+        // as the write, and the window answers in between. A few lines, as
+        // each pass over a roster of repeats moves, are not worth the wait.
+        if (const qsizetype bytes = writes.appendedUtf8.size(); bytes >= kRoomFirstFrom) {
+            ui.runAndWait([form, bytes] {
+                if (form)
+                    form->makeRoomInTarget(bytes);
+            });
+        }
         ui.runAndWait([form, revision, plan = std::move(plan), writes = std::move(writes),
                        linesAfter = std::move(linesAfter)]() mutable {
             if (form)
@@ -206,6 +220,11 @@ TForm1::PassSource TForm1::takePassSource()
     if (m_sourceAfterPass.lines && m_sourceAfterPass.revision == ui->Memo1->revision())
         return std::exchange(m_sourceAfterPass, {});
     return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision(), std::nullopt};
+}
+
+void TForm1::makeRoomInTarget(qsizetype bytes)
+{
+    ui->Memo2->reserveBytes(ui->Memo2->length() + bytes + 1);
 }
 
 void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,

@@ -64,6 +64,7 @@ private:
 
     void FormCreate();
     PassSource takePassSource();
+    void makeRoomInTarget(qsizetype bytes);
     void finishPass(quint64 sourceRevision, reorder::PassPlan plan,
                     const MemoLineList::PreparedWrites &writes, reorder::SourceLines linesAfter);
     void openSite(const QString &siteUrl);

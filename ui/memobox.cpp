@@ -233,6 +233,11 @@ void MemoBox::appendUtf8(const QByteArray &utf8)
     }
 }
 
+void MemoBox::reserveBytes(qsizetype bytes)
+{
+    SendScintilla(SCI_ALLOCATE, long(bytes));
+}
+
 void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
 {
     struct Removed

@@ -67,6 +67,9 @@ public:
     };
     // Ranges in ascending order, not overlapping.
     void deleteRanges(const QList<ByteRange> &ranges);
+    // Room for the text to grow to this many bytes without being moved, for
+    // a run of appends that is known to come.
+    void reserveBytes(qsizetype bytes);
 
     // The right-click menu, in the toolkit's own translated words.
     QMenu *createContextMenu();

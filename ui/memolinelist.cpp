@@ -42,22 +42,36 @@ bool MemoLineList::rewritesWhole(qsizetype removed, qsizetype lineCount)
 
 QByteArray MemoLineList::textWithout(const QByteArray &utf8, const QList<qsizetype> &positions)
 {
-    // The bytes of the lines that stay, copied as they are.
-    QByteArray kept;
-    kept.reserve(utf8.size());
+    return splitText(utf8, positions).kept;
+}
+
+MemoLineList::SplitText MemoLineList::splitText(const QByteArray &utf8,
+                                                const QList<qsizetype> &positions)
+{
+    // The bytes of both kinds of line, copied as they are: converting them
+    // to text and back would cost more than the pass.
+    SplitText split;
+    split.kept.reserve(utf8.size());
     qsizetype line = 0, start = 0, keptFrom = 0;
     for (const qsizetype position : positions) {
         for (; line < position; ++line)
             start = nextLineStart(utf8, start);
-        kept.append(utf8.constData() + keptFrom, start - keptFrom);
-        start = keptFrom = nextLineStart(utf8, start);
+        split.kept.append(utf8.constData() + keptFrom, start - keptFrom);
+        const qsizetype next = nextLineStart(utf8, start);
+        qsizetype end = next;
+        if (end > start && utf8.at(end - 1) == '\n')
+            --end;
+        if (end > start && utf8.at(end - 1) == '\r')
+            --end;
+        split.taken.append(utf8.constData() + start, end - start).append('\n');
+        start = keptFrom = next;
         ++line;
     }
-    kept.append(utf8.constData() + keptFrom, utf8.size() - keptFrom);
+    split.kept.append(utf8.constData() + keptFrom, utf8.size() - keptFrom);
     // The last line may have lost its closing break with the line after it.
-    if (!kept.isEmpty() && !kept.endsWith('\n') && !kept.endsWith('\r'))
-        kept.append('\n');
-    return kept;
+    if (!split.kept.isEmpty() && !split.kept.endsWith('\n') && !split.kept.endsWith('\r'))
+        split.kept.append('\n');
+    return split;
 }
 
 MemoLineList::PreparedWrites MemoLineList::prepareWrites(
@@ -65,14 +79,18 @@ MemoLineList::PreparedWrites MemoLineList::prepareWrites(
     const reorder::PassPlan &plan)
 {
     PreparedWrites writes;
+    writes.appended = plan.taken;
     if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
         writes.removed = plan.takenAt;
-        // The bytes of the lines that stay as they are, or, without the
-        // source's text at hand, those lines written anew.
-        writes.sourceAfter =
-            sourceText ? textWithout(*sourceText, plan.takenAt) : joinedLines(sourceLinesAfter);
+        if (sourceText) {
+            // One walk through the source's bytes gives both boxes theirs.
+            SplitText split = splitText(*sourceText, plan.takenAt);
+            writes.sourceAfter = std::move(split.kept);
+            writes.appendedUtf8 = std::move(split.taken);
+            return writes;
+        }
+        writes.sourceAfter = joinedLines(sourceLinesAfter);
     }
-    writes.appended = plan.taken;
     writes.appendedUtf8 = joinedLines(plan.taken);
     return writes;
 }

@@ -54,6 +54,14 @@ public:
 private:
     static bool rewritesWhole(qsizetype removed, qsizetype lineCount);
     static QByteArray textWithout(const QByteArray &utf8, const QList<qsizetype> &positions);
+    // A text's bytes parted into the lines at these positions, each ended
+    // with LF, and the rest, as they were.
+    struct SplitText
+    {
+        QByteArray kept;
+        QByteArray taken;
+    };
+    static SplitText splitText(const QByteArray &utf8, const QList<qsizetype> &positions);
     qsizetype lineStart(qsizetype index) const;
     qsizetype lineEnd(qsizetype index) const;
     bool endsWithBreak() const;

@@ -131,6 +131,9 @@ private slots:
         QTest::newRow("empty source adds nothing")
             << ""
             << "" << QStringList{} << QStringList{"排序后:0"} << QStringList{};
+        QTest::newRow("CR, CR LF, LF and no closing break")
+            << "a\rb\r\nc\nd" << "" << QStringList{"a", "c", "b", "d"}
+            << QStringList{"排序后:2", "排序后:3", "排序后:4"} << QStringList{};
         QTest::newRow("a long line moves whole")
             << QString(5000, u'L') + "\nshort\n" + QString(4097, u'M') << ""
             << QStringList{QString(5000, u'L'), QString(4097, u'M'), "short"}
@@ -157,6 +160,10 @@ private slots:
         QCOMPARE(seen, statuses);
         QCOMPARE(linesOf(m_target), targetAfter);
         QCOMPARE(linesOf(m_source), sourceAfter);
+        // Whatever line breaks the names came with, each goes to the right
+        // box ended by one LF.
+        const QString written = targetAfter.isEmpty() ? QString() : targetAfter.join(u'\n') + u'\n';
+        QCOMPARE(m_target->toUtf8(), written.toUtf8());
     }
 
     void matchesTheReorderingCore()

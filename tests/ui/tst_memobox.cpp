@@ -199,6 +199,25 @@ private Q_SLOTS:
         QCOMPARE(box.toPlainText(), QStringLiteral("王五\nZed"));
     }
 
+    // Room made ahead for a big append is not a change: the user's edit can
+    // still be undone, and a pass that copied the text still finds it as it
+    // was.
+    void reservingRoomChangesNothing()
+    {
+        MemoBox box;
+        box.setPlainText(QStringLiteral("张三\n"));
+        box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QTest::keyClicks(&box, QStringLiteral("Bo"));
+        const quint64 revision = box.revision();
+
+        box.reserveBytes(box.length() + (16 << 20));
+        QCOMPARE(box.toPlainText(), QStringLiteral("张三\nBo"));
+        QCOMPARE(box.revision(), revision);
+        QVERIFY(box.isUndoAvailable());
+        box.undo();
+        QCOMPARE(box.toPlainText(), QStringLiteral("张三\n"));
+    }
+
     void contextMenuHasTheStandardEditActions_data()
     {
         QTest::addColumn<bool>("selected");
