@@ -9,10 +9,19 @@ namespace reorder {
 
 namespace {
 
-bool isAscii(const QString &text)
+// Letters whose lower case is the same under every locale that lowers A-Z
+// to a-z: ASCII, and the Latin letters of western and central European
+// names, but for those the Lithuanian rules give a dot above (Ì, Í, Ĩ, Į)
+// and the dotted capital I. Those rules, and final sigma, also look at the
+// letters around one, and none of those is in here.
+bool isPlainLatin(const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            continue;
+        if (u < 0xC0 || u > 0x17F || u == 0xCC || u == 0xCD || u == 0x128 || u == 0x12E
+            || u == 0x130)
             return false;
     }
     return true;
@@ -31,6 +40,11 @@ bool hasNoCasedLetter(const QString &text)
                 return false;
             continue;
         }
+        // Han ideographs and Hangul syllables, most names on a Chinese or
+        // Korean roster, have no case: no need to look them up.
+        if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF)
+            || (c >= 0xAC00 && c <= 0xD7A3))
+            continue;
         if (QChar::isHighSurrogate(c) && i + 1 < size && text.at(i + 1).isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
         // Qt's simple mappings leave out letters with special casing, such as
@@ -62,8 +76,9 @@ CaseFold::CaseFold(QLocale locale, LowerCase lowerCase)
 QString CaseFold::operator()(const QString &line) const
 {
     // The locale's full case mapping costs far more than the plain one, and
-    // most names are plain ASCII, or Chinese without a letter that has case.
-    if (m_asciiIsPlain && isAscii(line))
+    // most names are plain Latin letters, or Chinese without a letter that
+    // has case.
+    if (m_asciiIsPlain && isPlainLatin(line))
         return line.toLower();
     if (hasNoCasedLetter(line))
         return line;

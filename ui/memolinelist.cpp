@@ -31,6 +31,16 @@ qsizetype nextLineStart(const QByteArray &utf8, qsizetype start)
     return utf8.size();
 }
 
+qsizetype breaksIn(QByteArrayView utf8)
+{
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\n' || (utf8[i] == '\r' && (i + 1 == utf8.size() || utf8[i + 1] != '\n')))
+            ++breaks;
+    }
+    return breaks;
+}
+
 } // namespace
 
 bool MemoLineList::rewritesWhole(qsizetype removed, qsizetype lineCount)
@@ -109,6 +119,8 @@ QStringList MemoLineList::linesOf(const QByteArray &utf8)
 {
     const QString text = MemoBox::textOf(utf8);
     QStringList lines;
+    // Sized once: growing a list of a million lines moves it again and again.
+    lines.reserve(breaksIn(utf8) + 1);
     qsizetype start = 0;
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {

@@ -94,9 +94,21 @@ private slots:
                                   "ＡＢＣ",
                                   "İ",
                                   "张İ",
-                                  "Ⅻ ⓐ"};
+                                  "Ⅻ ⓐ",
+                                  "ŁUCJA ŽEMAITĖ Müller",
+                                  "ÀÉÎÕÜŸ ĲÆØ",
+                                  "ÌÍĨĮ Ìi"};
         for (const QString &sample : samples)
             QCOMPARE(fold(sample), platform::lowerUnderLocale(where, sample));
+        // Every character of the basic plane on its own, so that each one the
+        // fold takes for caseless is held to the locale's lower case.
+        for (char32_t c = 1; c <= 0xFFFF; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const QString one{QChar(char16_t(c))};
+            if (fold(one) != platform::lowerUnderLocale(where, one))
+                QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'))));
+        }
     }
 
     void equalLines_data()
