@@ -14,7 +14,7 @@ namespace {
 // names, but for those the Lithuanian rules give a dot above (Ì, Í, Ĩ, Į)
 // and the dotted capital I. Those rules, and final sigma, also look at the
 // letters around one, and none of those is in here.
-bool isPlainLatin(const QString &text)
+bool isPlainLatin(QStringView text)
 {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -30,7 +30,7 @@ bool isPlainLatin(const QString &text)
 // No character that any case mapping would change: every locale's rules
 // for a letter (Turkish dotted I, Lithuanian dots over i and j, final sigma)
 // start from a letter with case.
-bool hasNoCasedLetter(const QString &text)
+bool hasNoCasedLetter(QStringView text)
 {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -73,25 +73,39 @@ CaseFold::CaseFold(QLocale locale, LowerCase lowerCase)
     m_asciiIsPlain = m_lowerCase(m_locale, upper) == upper.toLower();
 }
 
-QString CaseFold::operator()(const QString &line) const
+QString CaseFold::operator()(QStringView line) const
+{
+    QString scratch;
+    const QStringView folded = fold(line, scratch);
+    return folded.data() == scratch.constData() ? scratch : folded.toString();
+}
+
+QStringView CaseFold::fold(QStringView line, QString &scratch) const
 {
     // The locale's full case mapping costs far more than the plain one, and
     // most names are plain Latin letters, or Chinese without a letter that
     // has case.
-    if (m_asciiIsPlain && isPlainLatin(line))
-        return line.toLower();
+    if (m_asciiIsPlain && isPlainLatin(line)) {
+        // Each of these letters lowers to one letter of the basic plane.
+        scratch.resize(line.size());
+        QChar *out = scratch.data();
+        for (const QChar c : line)
+            *out++ = QChar(char16_t(QChar::toLower(c.unicode())));
+        return scratch;
+    }
     if (hasNoCasedLetter(line))
         return line;
-    return m_lowerCase(m_locale, line);
+    scratch = m_lowerCase(m_locale, line.toString());
+    return scratch;
 }
 
 LineKeys::LineKeys(CaseFold fold)
-    : m_shared{std::move(fold)}
+    : m_shared{std::move(fold), 0, {}, {}}
     , m_seed(QHashSeed::globalSeed())
 {
 }
 
-size_t LineKeys::hashOf(const QString &fold) const
+size_t LineKeys::hashOf(QStringView fold) const
 {
     // Qt 6.4's string hash with a seed costs some 150 ns more per name than
     // without one (measured on folds fresh from the fold, as they come here),
@@ -103,9 +117,9 @@ size_t LineKeys::hashOf(const QString &fold) const
     return qHash(size_t(qHash(fold)), m_seed);
 }
 
-LineKeys::Key LineKeys::keyOf(const QString &line)
+LineKeys::Key LineKeys::keyOf(QStringView line)
 {
-    return Key{hashOf(m_shared.fold(line)), &line, &m_shared};
+    return Key{hashOf(m_shared.fold.fold(line, m_scratch)), line, &m_shared};
 }
 
 LineSet::LineSet(CaseFold fold, qsizetype expected)
@@ -114,7 +128,7 @@ LineSet::LineSet(CaseFold fold, qsizetype expected)
     m_keys.reserve(expected);
 }
 
-bool LineSet::insert(const QString &line)
+bool LineSet::insert(QStringView line)
 {
     const qsizetype before = m_keys.size();
     m_keys.insert(keyOf(line));
@@ -127,7 +141,7 @@ LineGroups::LineGroups(CaseFold fold, qsizetype expected)
     m_groups.reserve(expected);
 }
 
-qsizetype LineGroups::groupOf(const QString &line)
+qsizetype LineGroups::groupOf(QStringView line)
 {
     const Key key = keyOf(line);
     if (const auto found = m_groups.constFind(key); found != m_groups.cend())

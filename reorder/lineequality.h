@@ -30,7 +30,11 @@ class CaseFold
 {
 public:
     explicit CaseFold(QLocale locale = QLocale(), LowerCase lowerCase = qtLowerCase);
-    QString operator()(const QString &line) const;
+    QString operator()(QStringView line) const;
+    // The fold, as `line` itself where it has no letter with case, or else
+    // written into `scratch`: a walk over many lines folds them all into
+    // one buffer instead of a new string each.
+    QStringView fold(QStringView line, QString &scratch) const;
 
 private:
     QLocale m_locale;
@@ -61,6 +65,9 @@ protected:
     {
         CaseFold fold;
         qsizetype comparisons = 0;
+        // Where the two lines compared are folded, over and over.
+        QString left;
+        QString right;
     };
 
     // Where the line is and the hash of its fold: a set of folded copies
@@ -69,26 +76,27 @@ protected:
     struct Key
     {
         size_t hash;
-        const QString *line;
+        QStringView line;
         Shared *shared;
         friend bool operator==(const Key &a, const Key &b)
         {
-            ++a.shared->comparisons;
-            const CaseFold &fold = a.shared->fold;
-            return a.hash == b.hash && a.line->size() == b.line->size()
-                && fold(*a.line) == fold(*b.line);
+            auto &shared = *a.shared;
+            ++shared.comparisons;
+            return a.hash == b.hash && a.line.size() == b.line.size()
+                && shared.fold.fold(a.line, shared.left) == shared.fold.fold(b.line, shared.right);
         }
         // The table's seed is the process's, which the hash holds already.
         friend size_t qHash(const Key &key, size_t = 0) noexcept { return key.hash; }
     };
 
     // The key refers to the line: it must outlive every table holding it.
-    Key keyOf(const QString &line);
+    Key keyOf(QStringView line);
 
 private:
-    size_t hashOf(const QString &fold) const;
+    size_t hashOf(QStringView fold) const;
 
     Shared m_shared;
+    QString m_scratch;
     // Mixing the process's random seed into every bit of the fold's hash,
     // rather than laying it over the finished hash, where it leaves the low
     // bits that choose a bucket as they were, keeps a roster from being made
@@ -105,7 +113,7 @@ public:
 
     // False, and nothing added, when an equal line is already in the set.
     // The set refers to the lines it holds: they must outlive it.
-    bool insert(const QString &line);
+    bool insert(QStringView line);
 
 private:
     QSet<Key> m_keys;
@@ -120,7 +128,7 @@ public:
 
     // The group of a line equal to this one, or a new group. The table
     // refers to the first line of each group: they must outlive it.
-    qsizetype groupOf(const QString &line);
+    qsizetype groupOf(QStringView line);
     qsizetype count() const { return m_groups.size(); }
 
 private:

@@ -5,6 +5,32 @@
 
 namespace reorder {
 
+QList<LineSpan> lineSpans(QStringView text)
+{
+    const qsizetype size = text.size();
+    const auto isBreak = [&](qsizetype i) {
+        return text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == size || text[i + 1] != u'\n'));
+    };
+    // Sized once: growing a list of a million lines moves it again and again.
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        breaks += isBreak(i);
+    QList<LineSpan> spans;
+    spans.reserve(breaks + 1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!isBreak(i))
+            continue;
+        // A CR LF ends at its LF; the line ends before the CR.
+        const qsizetype end = text[i] == u'\n' && i > start && text[i - 1] == u'\r' ? i - 1 : i;
+        spans.append({start, end - start});
+        start = i + 1;
+    }
+    if (start < size)
+        spans.append({start, size - start});
+    return spans;
+}
+
 QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions)
 {
     QStringList kept;

@@ -34,6 +34,15 @@ public:
     virtual void removeLines(const QList<qsizetype> &positions);
 };
 
+// Where each line of a text is, as a box of text holds its lines: CR LF, LF
+// and CR each end one.
+struct LineSpan
+{
+    qsizetype start;
+    qsizetype length;
+};
+QList<LineSpan> lineSpans(QStringView text);
+
 // The lines but those at these positions (ascending).
 QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions);
 

@@ -4,6 +4,7 @@
 #include "reorderpass.h"
 
 #include "lineequality.h"
+#include "passwalk.h"
 
 #include <utility>
 
@@ -11,25 +12,9 @@ namespace reorder {
 
 PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold)
 {
-    const qsizetype n = sourceLines.size();
-    PassPlan plan;
-    plan.sourceCount = n;
-    plan.takenAt.reserve(n / 2 + 1);
-    plan.taken.reserve(n / 2 + 1);
-    LineSet inPass(fold, (n + 1) / 2);
-    // Taking the line at position i moves the next one up to i, where the
-    // next step passes over it: so after a take the walk skips one line.
-    for (qsizetype p = 0; p < n;) {
-        const QString &s = sourceLines.at(p);
-        if (!s.isEmpty() && inPass.insert(s)) {
-            plan.takenAt.append(p);
-            plan.taken.append(s);
-            p += 2;
-        } else {
-            ++p;
-        }
-    }
-    return plan;
+    return planWalk(
+        sourceLines.size(), [&sourceLines](qsizetype p) -> const QString & { return sourceLines.at(p); },
+        fold);
 }
 
 PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host)

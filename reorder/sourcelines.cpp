@@ -4,6 +4,7 @@
 #include "sourcelines.h"
 
 #include "lineequality.h"
+#include "passwalk.h"
 
 #include <algorithm>
 #include <utility>
@@ -40,18 +41,40 @@ constexpr qsizetype kFewTakenPerLine = 16;
 
 } // namespace
 
-SourceLines::SourceLines(QStringList lines, CaseFold fold)
-    : m_lines(std::move(lines))
-    , m_fold(std::move(fold))
+SourceLines::SourceLines(const QStringList &lines, CaseFold fold)
+    : m_fold(std::move(fold))
 {
+    m_spans.reserve(lines.size());
+    for (const QString &line : lines) {
+        m_spans.append({m_text.size(), line.size()});
+        m_text += line;
+    }
+}
+
+SourceLines SourceLines::ofText(QString text, CaseFold fold)
+{
+    SourceLines lines;
+    lines.m_spans = lineSpans(text);
+    lines.m_text = std::move(text);
+    lines.m_fold = std::move(fold);
+    return lines;
+}
+
+QStringList SourceLines::lines() const
+{
+    QStringList lines;
+    lines.reserve(m_spans.size());
+    for (qsizetype i = 0; i < m_spans.size(); ++i)
+        lines.append(lineAt(i).toString());
+    return lines;
 }
 
 void SourceLines::group()
 {
     LineGroups groups(m_fold);
-    m_groupOf.resize(m_lines.size());
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
-        m_groupOf[i] = m_lines.at(i).isEmpty() ? -1 : int(groups.groupOf(m_lines.at(i)));
+    m_groupOf.resize(m_spans.size());
+    for (qsizetype i = 0; i < m_spans.size(); ++i)
+        m_groupOf[i] = m_spans.at(i).length == 0 ? -1 : int(groups.groupOf(lineAt(i)));
     m_groupSizes.fill(0, groups.count());
     for (const int group : std::as_const(m_groupOf)) {
         if (group >= 0)
@@ -63,9 +86,9 @@ void SourceLines::group()
 PassPlan SourceLines::planPass() const
 {
     if (m_groupOf.isEmpty())
-        return reorder::planPass(m_lines, m_fold);
+        return planWalk(m_spans.size(), [this](qsizetype p) { return lineAt(p); }, m_fold);
     // The same walk as planPass()'s, over group numbers.
-    const qsizetype n = m_lines.size();
+    const qsizetype n = m_spans.size();
     PassPlan plan;
     plan.sourceCount = n;
     std::vector<bool> inPass(m_groupSizes.size());
@@ -74,7 +97,7 @@ PassPlan SourceLines::planPass() const
         if (group >= 0 && !inPass[group]) {
             inPass[group] = true;
             plan.takenAt.append(p);
-            plan.taken.append(m_lines.at(p));
+            plan.taken.append(lineAt(p).toString());
             p += 2;
         } else {
             ++p;
@@ -86,14 +109,14 @@ PassPlan SourceLines::planPass() const
 SourceLines SourceLines::afterPass(const PassPlan &plan) &&
 {
     SourceLines after(std::move(*this));
-    eraseAt(after.m_lines, plan.takenAt);
+    eraseAt(after.m_spans, plan.takenAt);
     if (!after.m_groupOf.isEmpty()) {
         for (const qsizetype position : plan.takenAt) {
             if (--after.m_groupSizes[after.m_groupOf.at(position)] == 0)
                 --after.m_groupsLeft;
         }
         eraseAt(after.m_groupOf, plan.takenAt);
-    } else if (plan.takenAt.size() * kFewTakenPerLine <= after.m_lines.size()) {
+    } else if (plan.takenAt.size() * kFewTakenPerLine <= after.m_spans.size()) {
         after.group();
     }
     return after;

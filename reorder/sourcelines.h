@@ -4,26 +4,33 @@
 #pragma once
 
 #include "lineequality.h"
+#include "linelist.h"
 #include "reorderpass.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace reorder {
 
-// The source's lines as a chain carries them from one pass to the next.
-// Once a pass takes few of many lines, as over a roster of repeats that
-// gives up one line of each name a pass, the lines are sorted into groups of
-// equal lines: every later pass then reads group numbers instead of folding
-// and comparing names, and stops as soon as it holds one line of every group
-// left. Its plans are those planPass() makes of the same lines.
+// The source's lines as a chain carries them from one pass to the next: the
+// text they were read from, and where each line is in it. A million names
+// are then one string, not a million, and walking them reads memory in
+// order. Once a pass takes few of many lines, as over a roster of repeats
+// that gives up one line of each name a pass, the lines are sorted into
+// groups of equal lines: every later pass then reads group numbers instead
+// of folding and comparing names, and stops as soon as it holds one line of
+// every group left. Its plans are those planPass() makes of the same lines.
 class SourceLines
 {
 public:
     SourceLines() = default;
-    explicit SourceLines(QStringList lines, CaseFold fold = CaseFold());
+    explicit SourceLines(const QStringList &lines, CaseFold fold = CaseFold());
+    // The lines of a text, as lineSpans() finds them.
+    static SourceLines ofText(QString text, CaseFold fold = CaseFold());
 
-    const QStringList &lines() const { return m_lines; }
+    QStringList lines() const;
+    qsizetype count() const { return m_spans.size(); }
     // Whether later passes read group numbers.
     bool isGrouped() const { return !m_groupOf.isEmpty(); }
 
@@ -33,9 +40,15 @@ public:
     SourceLines afterPass(const PassPlan &plan) &&;
 
 private:
+    QStringView lineAt(qsizetype position) const
+    {
+        return QStringView(m_text).sliced(m_spans.at(position).start, m_spans.at(position).length);
+    }
     void group();
 
-    QStringList m_lines;
+    // Holds the lines taken out too; only the spans say which are left.
+    QString m_text;
+    QList<LineSpan> m_spans;
     CaseFold m_fold;
     // Each line's group, -1 for a blank line; empty until grouped.
     QList<int> m_groupOf;

@@ -184,10 +184,10 @@ void TForm1::Button4Click()
         {
             reorder::SourceLines lines = (*source)->lines
                 ? std::move(*(*source)->lines)
-                : reorder::SourceLines(MemoLineList::linesOf(*(*source)->utf8), rosterFold());
+                : reorder::SourceLines::ofText(MemoBox::textOf(*(*source)->utf8), rosterFold());
             plan = lines.planPass();
             linesAfter = std::move(lines).afterPass(plan);
-            writes = MemoLineList::prepareWrites((*source)->utf8, linesAfter.lines(), plan);
+            writes = MemoLineList::prepareWrites((*source)->utf8, linesAfter, plan);
             // The copy goes before the boxes are written, so that it and the
             // boxes' new text are not held at once.
             source.reset();

@@ -31,16 +31,6 @@ qsizetype nextLineStart(const QByteArray &utf8, qsizetype start)
     return utf8.size();
 }
 
-qsizetype breaksIn(QByteArrayView utf8)
-{
-    qsizetype breaks = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\n' || (utf8[i] == '\r' && (i + 1 == utf8.size() || utf8[i + 1] != '\n')))
-            ++breaks;
-    }
-    return breaks;
-}
-
 } // namespace
 
 bool MemoLineList::rewritesWhole(qsizetype removed, qsizetype lineCount)
@@ -85,7 +75,7 @@ MemoLineList::SplitText MemoLineList::splitText(const QByteArray &utf8,
 }
 
 MemoLineList::PreparedWrites MemoLineList::prepareWrites(
-    const std::optional<QByteArray> &sourceText, const QStringList &sourceLinesAfter,
+    const std::optional<QByteArray> &sourceText, const reorder::SourceLines &sourceLinesAfter,
     const reorder::PassPlan &plan)
 {
     PreparedWrites writes;
@@ -99,7 +89,7 @@ MemoLineList::PreparedWrites MemoLineList::prepareWrites(
             writes.appendedUtf8 = std::move(split.taken);
             return writes;
         }
-        writes.sourceAfter = joinedLines(sourceLinesAfter);
+        writes.sourceAfter = joinedLines(sourceLinesAfter.lines());
     }
     writes.appendedUtf8 = joinedLines(plan.taken);
     return writes;
@@ -118,22 +108,11 @@ MemoLineList::MemoLineList(MemoBox &memo)
 QStringList MemoLineList::linesOf(const QByteArray &utf8)
 {
     const QString text = MemoBox::textOf(utf8);
+    const QList<reorder::LineSpan> spans = reorder::lineSpans(text);
     QStringList lines;
-    // Sized once: growing a list of a million lines moves it again and again.
-    lines.reserve(breaksIn(utf8) + 1);
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
+    lines.reserve(spans.size());
+    for (const reorder::LineSpan &span : spans)
+        lines.append(text.mid(span.start, span.length));
     return lines;
 }
 

@@ -5,6 +5,7 @@
 
 #include "linelist.h"
 #include "reorderpass.h"
+#include "sourcelines.h"
 
 #include <QByteArray>
 
@@ -39,7 +40,7 @@ public:
     // From the source's text, when at hand, or else from the lines the
     // plan leaves in it.
     static PreparedWrites prepareWrites(const std::optional<QByteArray> &sourceText,
-                                        const QStringList &sourceLinesAfter,
+                                        const reorder::SourceLines &sourceLinesAfter,
                                         const reorder::PassPlan &plan);
     // Takes these bytes for the removal or append they were made for.
     void usePrepared(const PreparedWrites &writes);

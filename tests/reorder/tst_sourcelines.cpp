@@ -113,6 +113,38 @@ private Q_SLOTS:
         }
         QCOMPARE(everGrouped, grouped);
     }
+
+    // Read from a text, CR LF, LF and CR each end a line, and a closing
+    // break leaves no empty line after it.
+    void readsTheLinesOfAText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("one line, no break") << "Ann" << QStringList{"Ann"};
+        QTest::newRow("closing break") << "Ann\n" << QStringList{"Ann"};
+        QTest::newRow("every kind of break") << "a\r\nb\rc\nd" << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("blank lines of every kind")
+            << "\n\r\n\r\r\n" << QStringList{"", "", "", ""};
+        QTest::newRow("CR before CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+        QTest::newRow("other characters stay in the line")
+            << QStringLiteral("张\u2028三\u0085\uFDD0\u000B\u000C李") + QChar(0)
+            << QStringList{QStringLiteral("张\u2028三\u0085\uFDD0\u000B\u000C李") + QChar(0)};
+    }
+    void readsTheLinesOfAText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        const SourceLines read = SourceLines::ofText(text);
+        QCOMPARE(read.lines(), lines);
+        QCOMPARE(read.count(), lines.size());
+        const PassPlan plan = read.planPass();
+        const PassPlan expected = planPass(lines);
+        QCOMPARE(plan.takenAt, expected.takenAt);
+        QCOMPARE(plan.taken, expected.taken);
+    }
 };
 
 QTEST_MAIN(TestSourceLines)
