@@ -51,7 +51,9 @@ MemoLineList::SplitText MemoLineList::splitText(const QByteArray &utf8,
     // The bytes of both kinds of line, copied as they are: converting them
     // to text and back would cost more than the pass.
     SplitText split;
-    split.kept.reserve(utf8.size());
+    // Room for the most either can take; pages never written cost nothing.
+    split.kept.reserve(utf8.size() + 1);
+    split.taken.reserve(utf8.size() + positions.size());
     qsizetype line = 0, start = 0, keptFrom = 0;
     for (const qsizetype position : positions) {
         for (; line < position; ++line)

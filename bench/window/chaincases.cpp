@@ -107,9 +107,14 @@ int caseChain(TimedApplication &app, QString roster)
     // Everything below is checking, after the peak has been read.
     Tally writes;
     Tally copies;
+    Tally rooms;
     Clock::time_point lastHandOffEnd = pressed;
+    // A pass copies, may then make room in the right box, and writes.
+    bool copied = false;
     for (const TimedApplication::Delivery &handOff : app.handOffs) {
-        (handOff.wrote ? writes : copies).add(handOff);
+        Tally &kind = handOff.wrote ? writes : copied ? rooms : copies;
+        kind.add(handOff);
+        copied = !handOff.wrote;
         lastHandOffEnd = std::max(lastHandOffEnd,
                                   handOff.start
                                       + std::chrono::duration_cast<Clock::duration>(
@@ -127,13 +132,15 @@ int caseChain(TimedApplication &app, QString roster)
     report("chain_cpu_ms", chainCpu);
     report("passes", (long long)writes.count);
     report("hand_offs", (long long)app.handOffs.size());
-    report("longest_ui_block_ms", std::max({writes.ms, copies.ms, app.otherLongest}));
+    report("longest_ui_block_ms", std::max({writes.ms, copies.ms, rooms.ms, app.otherLongest}));
     report("longest_write_ms", writes.ms);
     report("longest_write_cpu_ms", writes.cpuMs);
     report("writes_ms", writes.totalMs);
     report("longest_copy_ms", copies.ms);
     report("longest_copy_cpu_ms", copies.cpuMs);
     report("copies_ms", copies.totalMs);
+    report("longest_room_ms", rooms.ms);
+    report("rooms_ms", rooms.totalMs);
     report("longest_other_event_ms", app.otherLongest);
     report("longest_other_event",
            eventName(app.otherLongestType) + u' ' + QString::fromLatin1(app.otherLongestReceiver));
@@ -147,7 +154,7 @@ int caseChain(TimedApplication &app, QString roster)
     // while it writes: anything else and the passes were told apart wrongly,
     // and the figures above with them.
     QStringList faults;
-    if (copies.count != writes.count || app.shownCounts != writes.count)
+    if (copies.count != writes.count || app.shownCounts != writes.count || rooms.count > writes.count)
         faults << QStringLiteral("%1 copies, %2 writes and %3 counts shown")
                       .arg(copies.count)
                       .arg(writes.count)

@@ -12,9 +12,10 @@
 #include <vector>
 
 // Times every event the UI thread takes from its event loop, from outside
-// the window's code. A pass reaches the UI thread as two queued calls to the
-// hand-off object: one copies the source's text for the pass's thread, the
-// other writes the pass's result into both boxes. While an event is being
+// the window's code. A pass reaches the UI thread as queued calls to the
+// hand-off object: one copies the source's text for the pass's thread, one
+// makes room in the right box when the pass moves many lines, and the last
+// writes the pass's result into both boxes. While an event is being
 // delivered the window cannot answer the user, so the longest delivery is
 // the longest the user waits.
 class TimedApplication final : public QApplication
