@@ -13,8 +13,8 @@ namespace reorder {
 PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold)
 {
     return planWalk(
-        sourceLines.size(), [&sourceLines](qsizetype p) -> const QString & { return sourceLines.at(p); },
-        fold);
+        sourceLines.size(),
+        [&sourceLines](qsizetype p) -> const QString & { return sourceLines.at(p); }, fold);
 }
 
 PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host)

@@ -86,7 +86,8 @@ void SourceLines::group()
 PassPlan SourceLines::planPass() const
 {
     if (m_groupOf.isEmpty())
-        return planWalk(m_spans.size(), [this](qsizetype p) { return lineAt(p); }, m_fold);
+        return planWalk(
+            m_spans.size(), [this](qsizetype p) { return lineAt(p); }, m_fold);
     // The same walk as planPass()'s, over group numbers.
     const qsizetype n = m_spans.size();
     PassPlan plan;

@@ -154,11 +154,13 @@ int caseChain(TimedApplication &app, QString roster)
     // while it writes: anything else and the passes were told apart wrongly,
     // and the figures above with them.
     QStringList faults;
-    if (copies.count != writes.count || app.shownCounts != writes.count || rooms.count > writes.count)
-        faults << QStringLiteral("%1 copies, %2 writes and %3 counts shown")
+    if (copies.count != writes.count || app.shownCounts != writes.count
+        || rooms.count > writes.count)
+        faults << QStringLiteral("%1 copies, %2 writes, %3 counts shown and %4 rooms made")
                       .arg(copies.count)
                       .arg(writes.count)
-                      .arg(app.shownCounts);
+                      .arg(app.shownCounts)
+                      .arg(rooms.count);
     return reportMoved(setup, lineCount(*window.target), window.source->length() == 0, faults);
 }
 

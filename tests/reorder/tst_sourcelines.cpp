@@ -125,8 +125,7 @@ private Q_SLOTS:
         QTest::newRow("one line, no break") << "Ann" << QStringList{"Ann"};
         QTest::newRow("closing break") << "Ann\n" << QStringList{"Ann"};
         QTest::newRow("every kind of break") << "a\r\nb\rc\nd" << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("blank lines of every kind")
-            << "\n\r\n\r\r\n" << QStringList{"", "", "", ""};
+        QTest::newRow("blank lines of every kind") << "\n\r\n\r\r\n" << QStringList{"", "", "", ""};
         QTest::newRow("CR before CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
         QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
         QTest::newRow("other characters stay in the line")

@@ -132,7 +132,8 @@ private slots:
             << ""
             << "" << QStringList{} << QStringList{"排序后:0"} << QStringList{};
         QTest::newRow("CR, CR LF, LF and no closing break")
-            << "a\rb\r\nc\nd" << "" << QStringList{"a", "c", "b", "d"}
+            << "a\rb\r\nc\nd"
+            << "" << QStringList{"a", "c", "b", "d"}
             << QStringList{"排序后:2", "排序后:3", "排序后:4"} << QStringList{};
         QTest::newRow("a long line moves whole")
             << QString(5000, u'L') + "\nshort\n" + QString(4097, u'M') << ""
