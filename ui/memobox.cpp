@@ -35,6 +35,26 @@ qsizetype charactersIn(QByteArrayView utf8)
                          [](char byte) { return (uchar(byte) & 0xC0) != 0x80; });
 }
 
+// The component keeps a style byte beside every byte of text, for lexers
+// and colouring that a plain box never uses: without them a box holds half
+// the memory, and a big write fills and moves half as much. Documents with
+// options are made through the direct function, whose result is as wide as
+// a pointer, unlike the messages' `long` on 64-bit Windows. The box never
+// shares its document, so the component's record of the one it made first
+// is never read again.
+void useDocumentWithoutStyles(QsciScintillaBase &box)
+{
+    using Direct = intptr_t (*)(void *, unsigned int, uintptr_t, intptr_t);
+    const auto direct = reinterpret_cast<Direct>(
+        box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTFUNCTION));
+    void *const editor = box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTPOINTER);
+    const intptr_t document = direct(editor, QsciScintillaBase::SCI_CREATEDOCUMENT, 0,
+                                     QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE);
+    direct(editor, QsciScintillaBase::SCI_SETDOCPOINTER, 0, document);
+    // The box holds the only reference now.
+    direct(editor, QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, document);
+}
+
 } // namespace
 
 QByteArray MemoBox::utf8Of(QStringView text)
@@ -69,6 +89,7 @@ QString MemoBox::textOf(QByteArrayView utf8)
 MemoBox::MemoBox(QWidget *parent)
     : QsciScintilla(parent)
 {
+    useDocumentWithoutStyles(*this);
     setUtf8(true);
     setEolMode(EolUnix);
     setWrapMode(WrapNone);

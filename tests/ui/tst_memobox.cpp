@@ -218,6 +218,21 @@ private Q_SLOTS:
         QCOMPARE(box.toPlainText(), QStringLiteral("张三\n"));
     }
 
+    // The box's document keeps no style byte beside its text, and swapping
+    // it in kept what the box set up: UTF-8 and LF for a typed Enter.
+    void documentHoldsTextAlone()
+    {
+        MemoBox box;
+        const long options = box.SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS);
+        QVERIFY(options & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE),
+                 long(QsciScintillaBase::SC_CP_UTF8));
+        box.setPlainText(QStringLiteral("张"));
+        box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.toUtf8(), QStringLiteral("张\n").toUtf8());
+    }
+
     void contextMenuHasTheStandardEditActions_data()
     {
         QTest::addColumn<bool>("selected");
