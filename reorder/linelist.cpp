@@ -45,6 +45,20 @@ QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &posit
     return kept;
 }
 
+QStringList linesAt(const QStringList &lines, const QList<qsizetype> &positions)
+{
+    QStringList picked;
+    picked.reserve(positions.size());
+    for (const qsizetype position : positions)
+        picked.append(lines.at(position));
+    return picked;
+}
+
+void LineList::appendLinesFrom(const LineList &from, const QList<qsizetype> &positions)
+{
+    appendLines(linesAt(from.lines(), positions));
+}
+
 void LineList::removeLines(const QList<qsizetype> &positions)
 {
     if (!positions.isEmpty())

@@ -23,6 +23,10 @@ public:
     // one blank line); a list in memory takes them without joining and
     // splitting again.
     virtual void appendLines(QStringList lines) { append(lines.join(u'\n')); }
+    // Appends the lines of `from` at these positions (ascending, each below
+    // its count), in their order: the lines a pass moves, before the source
+    // loses them.
+    virtual void appendLinesFrom(const LineList &from, const QList<qsizetype> &positions);
 
     // A pass works on a copy of the lines: one read of all of them, then one
     // write of those left. Going line by line through a text box is quadratic.
@@ -45,5 +49,7 @@ QList<LineSpan> lineSpans(QStringView text);
 
 // The lines but those at these positions (ascending).
 QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions);
+// The lines at these positions, in their order.
+QStringList linesAt(const QStringList &lines, const QList<qsizetype> &positions);
 
 } // namespace reorder

@@ -6,19 +6,7 @@
 #include "lineequality.h"
 #include "reorderpass.h"
 
-#include <QString>
-#include <QStringView>
-
 namespace reorder {
-
-inline QString ownedLine(const QString &line)
-{
-    return line;
-}
-inline QString ownedLine(QStringView line)
-{
-    return line.toString();
-}
 
 // The walk of a pass over `count` lines, each read through `lineAt`, which
 // gives a QString or a view of one: a line list and lines kept in one text
@@ -29,7 +17,6 @@ PassPlan planWalk(qsizetype count, LineAt lineAt, const CaseFold &fold)
     PassPlan plan;
     plan.sourceCount = count;
     plan.takenAt.reserve(count / 2 + 1);
-    plan.taken.reserve(count / 2 + 1);
     LineSet inPass(fold, (count + 1) / 2);
     // Taking the line at position i moves the next one up to i, where the
     // next step passes over it: so after a take the walk skips one line.
@@ -37,7 +24,6 @@ PassPlan planWalk(qsizetype count, LineAt lineAt, const CaseFold &fold)
         const auto &line = lineAt(p);
         if (!line.isEmpty() && inPass.insert(line)) {
             plan.takenAt.append(p);
-            plan.taken.append(ownedLine(line));
             p += 2;
         } else {
             ++p;

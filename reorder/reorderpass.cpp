@@ -6,8 +6,6 @@
 #include "lineequality.h"
 #include "passwalk.h"
 
-#include <utility>
-
 namespace reorder {
 
 PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold)
@@ -17,13 +15,13 @@ PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold)
         [&sourceLines](qsizetype p) -> const QString & { return sourceLines.at(p); }, fold);
 }
 
-PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host)
+PassResult applyPass(const PassPlan &plan, LineList &source, LineList &target, PassHost &host)
 {
     PassResult result;
-    result.moved = int(plan.taken.size());
+    result.moved = int(plan.takenAt.size());
     if (result.moved > 0) {
+        target.appendLinesFrom(source, plan.takenAt);
         source.removeLines(plan.takenAt);
-        target.appendLines(std::move(plan.taken));
     }
 
     result.targetCount = target.count();

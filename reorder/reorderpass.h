@@ -29,8 +29,10 @@ struct PassResult
 // lines alone, so that it can be done away from the boxes.
 struct PassPlan
 {
-    QList<qsizetype> takenAt; // ascending positions in the source
-    QStringList taken; // in the order they go to the target
+    // Ascending positions in the source; the lines go to the target in this
+    // order. Positions, not copies: a first pass over a million names takes
+    // half a million, and copies of them would cost more than the walk.
+    QList<qsizetype> takenAt;
     qsizetype sourceCount = 0;
 };
 
@@ -43,7 +45,7 @@ PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold = CaseFol
 // nothing changes neither list and ends the chain, so blank lines left in the
 // source do not make it run forever, and a second press of Generate adds no
 // blank line. Every pass reports the target's count after it.
-PassResult applyPass(PassPlan plan, LineList &source, LineList &target, PassHost &host);
+PassResult applyPass(const PassPlan &plan, LineList &source, LineList &target, PassHost &host);
 
 // One whole pass: the plan and its carrying out in one go.
 PassResult ReorderPass(LineList &source, LineList &target, PassHost &host,

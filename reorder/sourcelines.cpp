@@ -69,6 +69,15 @@ QStringList SourceLines::lines() const
     return lines;
 }
 
+QStringList SourceLines::linesAt(const QList<qsizetype> &positions) const
+{
+    QStringList lines;
+    lines.reserve(positions.size());
+    for (const qsizetype position : positions)
+        lines.append(lineAt(position).toString());
+    return lines;
+}
+
 void SourceLines::group()
 {
     LineGroups groups(m_fold);
@@ -98,7 +107,6 @@ PassPlan SourceLines::planPass() const
         if (group >= 0 && !inPass[group]) {
             inPass[group] = true;
             plan.takenAt.append(p);
-            plan.taken.append(lineAt(p).toString());
             p += 2;
         } else {
             ++p;

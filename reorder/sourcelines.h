@@ -30,6 +30,8 @@ public:
     static SourceLines ofText(QString text, CaseFold fold = CaseFold());
 
     QStringList lines() const;
+    // The lines at these positions, in their order.
+    QStringList linesAt(const QList<qsizetype> &positions) const;
     qsizetype count() const { return m_spans.size(); }
     // Whether later passes read group numbers.
     bool isGrouped() const { return !m_groupOf.isEmpty(); }

@@ -177,35 +177,20 @@ void TForm1::Button4Click()
         });
         if (!source || !*source)
             return;
-        const quint64 revision = (*source)->revision;
-        reorder::PassPlan plan;
-        MemoLineList::PreparedWrites writes;
-        reorder::SourceLines linesAfter;
-        {
-            reorder::SourceLines lines = (*source)->lines
-                ? std::move(*(*source)->lines)
-                : reorder::SourceLines::ofText(MemoBox::textOf(*(*source)->utf8), rosterFold());
-            plan = lines.planPass();
-            linesAfter = std::move(lines).afterPass(plan);
-            writes = MemoLineList::prepareWrites((*source)->utf8, linesAfter, plan);
-            // The copy goes before the boxes are written, so that it and the
-            // boxes' new text are not held at once.
-            source.reset();
-        }
+        PassWork work = workOutPass(std::move(**source));
         // Room for many lines in the right box is made first, on its own:
         // growing a big text touches fresh memory, which costs about as much
         // as the write, and the window answers in between. A few lines, as
         // each pass over a roster of repeats moves, are not worth the wait.
-        if (const qsizetype bytes = writes.appendedUtf8.size(); bytes >= kRoomFirstFrom) {
+        if (const qsizetype bytes = work.writes.appendedUtf8.size(); bytes >= kRoomFirstFrom) {
             ui.runAndWait([form, bytes] {
                 if (form)
                     form->makeRoomInTarget(bytes);
             });
         }
-        ui.runAndWait([form, revision, plan = std::move(plan), writes = std::move(writes),
-                       linesAfter = std::move(linesAfter)]() mutable {
+        ui.runAndWait([form, work = std::move(work)]() mutable {
             if (form)
-                form->finishPass(revision, std::move(plan), writes, std::move(linesAfter));
+                form->finishPass(std::move(work));
         });
     });
 }
@@ -222,38 +207,47 @@ TForm1::PassSource TForm1::takePassSource()
     return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision(), std::nullopt};
 }
 
+TForm1::PassWork TForm1::workOutPass(PassSource source)
+{
+    PassWork work;
+    work.sourceRevision = source.revision;
+    reorder::SourceLines lines = source.lines
+        ? std::move(*source.lines)
+        : reorder::SourceLines::ofText(MemoBox::textOf(*source.utf8), rosterFold());
+    work.plan = lines.planPass();
+    work.writes = MemoLineList::prepareWrites(source.utf8, lines, work.plan);
+    // The copy goes before the boxes are written, so that it and the boxes'
+    // new text are not held at once.
+    source.utf8.reset();
+    work.linesAfter = std::move(lines).afterPass(work.plan);
+    return work;
+}
+
 void TForm1::makeRoomInTarget(qsizetype bytes)
 {
     ui->Memo2->reserveBytes(ui->Memo2->length() + bytes + 1);
 }
 
-void TForm1::finishPass(quint64 sourceRevision, reorder::PassPlan plan,
-                        const MemoLineList::PreparedWrites &writes, reorder::SourceLines linesAfter)
+void TForm1::finishPass(PassWork work)
 {
+    // Something got in between and changed the source box: the plan no
+    // longer fits it, and the pass is worked out again from what it holds.
+    if (ui->Memo1->revision() != work.sourceRevision)
+        work = workOutPass(takePassSource());
     MemoLineList source(*ui->Memo1);
     MemoLineList target(*ui->Memo2);
-    const bool planFits = ui->Memo1->revision() == sourceRevision;
-    if (planFits) {
-        source.usePrepared(writes);
-        target.usePrepared(writes);
-    } else {
-        // The user's typing, or another chain's pass, got in between: the
-        // plan no longer fits the source, and the pass is worked out again.
-        plan = reorder::planPass(source.lines(), rosterFold());
-    }
+    source.usePrepared(work.writes);
+    target.usePrepared(work.writes);
     WindowPassHost host(*this, *ui->StatusBar1);
-    reorder::applyPass(std::move(plan), source, target, host);
+    reorder::applyPass(work.plan, source, target, host);
     // The next pass, if any, was counted as it started, inside applyPass().
     if (--m_passesToWrite == 0) {
         ui->Memo1->setReadOnly(false);
         m_paintPacing->setActive(false);
     }
-    m_sourceAfterPass = {};
-    if (planFits) {
-        m_sourceAfterPass.revision = ui->Memo1->revision();
-        m_sourceAfterPass.lines = std::move(linesAfter);
-        m_sourceAfterPass.utf8 = writes.sourceAfter;
-    }
+    m_sourceAfterPass.revision = ui->Memo1->revision();
+    m_sourceAfterPass.lines = std::move(work.linesAfter);
+    m_sourceAfterPass.utf8 = std::move(work.writes.sourceAfter);
 }
 
 void TForm1::openSite(const QString &siteUrl)

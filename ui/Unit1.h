@@ -62,11 +62,21 @@ private:
         std::optional<reorder::SourceLines> lines;
     };
 
+    // A pass worked out from a PassSource, ready to be written.
+    struct PassWork
+    {
+        quint64 sourceRevision = 0;
+        reorder::PassPlan plan;
+        MemoLineList::PreparedWrites writes;
+        reorder::SourceLines linesAfter;
+    };
+
     void FormCreate();
     PassSource takePassSource();
+    // Needs no window: runs on the pass's own thread.
+    static PassWork workOutPass(PassSource source);
     void makeRoomInTarget(qsizetype bytes);
-    void finishPass(quint64 sourceRevision, reorder::PassPlan plan,
-                    const MemoLineList::PreparedWrites &writes, reorder::SourceLines linesAfter);
+    void finishPass(PassWork work);
     void openSite(const QString &siteUrl);
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -77,13 +77,12 @@ MemoLineList::SplitText MemoLineList::splitText(const QByteArray &utf8,
 }
 
 MemoLineList::PreparedWrites MemoLineList::prepareWrites(
-    const std::optional<QByteArray> &sourceText, const reorder::SourceLines &sourceLinesAfter,
+    const std::optional<QByteArray> &sourceText, const reorder::SourceLines &sourceLines,
     const reorder::PassPlan &plan)
 {
     PreparedWrites writes;
-    writes.appended = plan.taken;
+    writes.takenAt = plan.takenAt;
     if (rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
-        writes.removed = plan.takenAt;
         if (sourceText) {
             // One walk through the source's bytes gives both boxes theirs.
             SplitText split = splitText(*sourceText, plan.takenAt);
@@ -91,9 +90,9 @@ MemoLineList::PreparedWrites MemoLineList::prepareWrites(
             writes.appendedUtf8 = std::move(split.taken);
             return writes;
         }
-        writes.sourceAfter = joinedLines(sourceLinesAfter.lines());
+        writes.sourceAfter = joinedLines(reorder::linesWithout(sourceLines.lines(), plan.takenAt));
     }
-    writes.appendedUtf8 = joinedLines(plan.taken);
+    writes.appendedUtf8 = joinedLines(sourceLines.linesAt(plan.takenAt));
     return writes;
 }
 
@@ -152,14 +151,21 @@ void MemoLineList::append(const QString &text)
 void MemoLineList::appendLines(QStringList lines)
 {
     // No lines add one blank line, like appending an empty text.
-    QByteArray utf8;
-    if (lines.isEmpty())
-        utf8 = QByteArray("\n");
-    else if (lines == m_prepared.appended)
-        utf8 = std::exchange(m_prepared.appendedUtf8, {});
-    else
-        utf8 = joinedLines(lines);
-    m_prepared.appended.clear();
+    appendText(lines.isEmpty() ? QByteArray("\n") : joinedLines(lines));
+}
+
+void MemoLineList::appendLinesFrom(const reorder::LineList &from, const QList<qsizetype> &positions)
+{
+    if (positions.isEmpty() || positions != m_prepared.takenAt
+        || m_prepared.appendedUtf8.isEmpty()) {
+        reorder::LineList::appendLinesFrom(from, positions);
+        return;
+    }
+    appendText(std::exchange(m_prepared.appendedUtf8, {}));
+}
+
+void MemoLineList::appendText(QByteArray utf8)
+{
     // A last line typed without a closing break gets one first.
     if (!endsWithBreak())
         utf8.prepend('\n');
@@ -181,9 +187,8 @@ void MemoLineList::removeLines(const QList<qsizetype> &positions)
     if (positions.isEmpty())
         return;
     const qsizetype lineCount = m_memo.lines();
-    if (m_prepared.sourceAfter && positions == m_prepared.removed) {
+    if (m_prepared.sourceAfter && positions == m_prepared.takenAt) {
         m_memo.replaceAll(*std::exchange(m_prepared.sourceAfter, std::nullopt));
-        m_prepared.removed.clear();
         return;
     }
     if (rewritesWhole(positions.size(), lineCount)) {

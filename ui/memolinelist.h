@@ -30,24 +30,26 @@ public:
     // the boxes. Valid only while the source is what was copied.
     struct PreparedWrites
     {
-        QList<qsizetype> removed;
+        // Where the lines the pass takes are in the source.
+        QList<qsizetype> takenAt;
         // The source's whole text after the pass, when it is rewritten whole
         // rather than the lines taken deleted where they are.
         std::optional<QByteArray> sourceAfter;
-        QStringList appended;
         QByteArray appendedUtf8;
     };
-    // From the source's text, when at hand, or else from the lines the
-    // plan leaves in it.
+    // From the source's text, when at hand, or else from its lines.
     static PreparedWrites prepareWrites(const std::optional<QByteArray> &sourceText,
-                                        const reorder::SourceLines &sourceLinesAfter,
+                                        const reorder::SourceLines &sourceLines,
                                         const reorder::PassPlan &plan);
-    // Takes these bytes for the removal or append they were made for.
+    // Takes these bytes for the removal or append of the lines at the
+    // positions they were made for; whoever hands them over vouches that
+    // the source is still the text they were made from.
     void usePrepared(const PreparedWrites &writes);
 
     int count() const override;
     void append(const QString &text) override;
     void appendLines(QStringList lines) override;
+    void appendLinesFrom(const reorder::LineList &from, const QList<qsizetype> &positions) override;
     QStringList lines() const override;
     void replaceLines(const QStringList &lines) override;
     void removeLines(const QList<qsizetype> &positions) override;
@@ -63,6 +65,8 @@ private:
         QByteArray taken;
     };
     static SplitText splitText(const QByteArray &utf8, const QList<qsizetype> &positions);
+    // Ends the text with a line break first where it has none.
+    void appendText(QByteArray utf8);
     qsizetype lineStart(qsizetype index) const;
     qsizetype lineEnd(qsizetype index) const;
     bool endsWithBreak() const;

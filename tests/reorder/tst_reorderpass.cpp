@@ -211,10 +211,11 @@ private slots:
     {
         const CaseFold fold(QLocale::c(), dotlessCapitalI);
         const QStringList lines{"I", "x", "ı"};
-        QCOMPARE(planPass(lines).taken, QStringList({"I", "ı"}));
+        QCOMPARE(linesAt(lines, planPass(lines).takenAt), QStringList({"I", "ı"}));
 
-        QCOMPARE(planPass(lines, fold).taken, QStringList{"I"});
-        QCOMPARE(SourceLines(lines, fold).planPass().taken, QStringList{"I"});
+        QCOMPARE(linesAt(lines, planPass(lines, fold).takenAt), QStringList{"I"});
+        const SourceLines read(lines, fold);
+        QCOMPARE(read.linesAt(read.planPass().takenAt), QStringList{"I"});
 
         StringLineList source(lines), target;
         RecordingHost host;
@@ -230,7 +231,7 @@ private slots:
         const PassPlan first = carried.planPass();
         carried = std::move(carried).afterPass(first);
         QVERIFY(carried.isGrouped());
-        QCOMPARE(carried.planPass().taken, QStringList{"ı"});
+        QCOMPARE(carried.linesAt(carried.planPass().takenAt), QStringList{"ı"});
     }
 
     void sameInputSameResult()

@@ -102,9 +102,9 @@ private Q_SLOTS:
             const PassPlan expected = planPass(plain, fold);
             const PassPlan plan = carried.planPass();
             QCOMPARE(plan.takenAt, expected.takenAt);
-            QCOMPARE(plan.taken, expected.taken);
+            QCOMPARE(carried.linesAt(plan.takenAt), linesAt(plain, expected.takenAt));
             QCOMPARE(plan.sourceCount, expected.sourceCount);
-            if (expected.taken.isEmpty())
+            if (expected.takenAt.isEmpty())
                 break;
             plain = linesWithout(plain, expected.takenAt);
             carried = std::move(carried).afterPass(plan);
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const PassPlan plan = read.planPass();
         const PassPlan expected = planPass(lines);
         QCOMPARE(plan.takenAt, expected.takenAt);
-        QCOMPARE(plan.taken, expected.taken);
+        QCOMPARE(read.linesAt(plan.takenAt), linesAt(lines, expected.takenAt));
     }
 };
 

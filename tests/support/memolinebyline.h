@@ -23,6 +23,10 @@ public:
     int count() const override { return m_lines.count(); }
     void append(const QString &text) override { m_lines.append(text); }
     void appendLines(QStringList lines) override { m_lines.appendLines(std::move(lines)); }
+    void appendLinesFrom(const reorder::LineList &from, const QList<qsizetype> &positions) override
+    {
+        m_lines.appendLinesFrom(from, positions);
+    }
     QStringList lines() const override { return m_lines.lines(); }
     void replaceLines(const QStringList &lines) override { m_lines.replaceLines(lines); }
     void removeLines(const QList<qsizetype> &positions) override { m_lines.removeLines(positions); }
