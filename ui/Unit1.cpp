@@ -69,8 +69,8 @@ private:
     QStatusBar &m_status;
 };
 
-// Appends of at least this many bytes get their room in the right box
-// made ahead of the write.
+// From this many bytes in the left box, room in the right box is made
+// ahead of the writes.
 constexpr qsizetype kRoomFirstFrom = 64 * 1024;
 
 } // namespace
@@ -177,17 +177,18 @@ void TForm1::Button4Click()
         });
         if (!source || !*source)
             return;
-        PassWork work = workOutPass(std::move(**source));
-        // Room for many lines in the right box is made first, on its own:
-        // growing a big text touches fresh memory, which costs about as much
-        // as the write, and the window answers in between. A few lines, as
-        // each pass over a roster of repeats moves, are not worth the wait.
-        if (const qsizetype bytes = work.writes.appendedUtf8.size(); bytes >= kRoomFirstFrom) {
-            ui.runAndWait([form, bytes] {
+        // Growing a big text touches fresh memory, which costs about as much
+        // as the write: as a chain starts, the UI thread makes room for all
+        // of it in the right box, on its own, while this thread works the
+        // pass out. A small roster is not worth it.
+        const bool copied = !(*source)->lines;
+        if (copied && (*source)->utf8->size() >= kRoomFirstFrom) {
+            ui.post([form] {
                 if (form)
-                    form->makeRoomInTarget(bytes);
+                    form->makeRoomForChain();
             });
         }
+        PassWork work = workOutPass(std::move(**source));
         ui.runAndWait([form, work = std::move(work)]() mutable {
             if (form)
                 form->finishPass(std::move(work));
@@ -223,9 +224,13 @@ TForm1::PassWork TForm1::workOutPass(PassSource source)
     return work;
 }
 
-void TForm1::makeRoomInTarget(qsizetype bytes)
+void TForm1::makeRoomForChain()
 {
-    ui->Memo2->reserveBytes(ui->Memo2->length() + bytes + 1);
+    // Every line of the left box ends up in the right box, ended by an LF,
+    // which is no longer than the break it had but for the last line, and
+    // one break may go before them. One byte more: the component grows its
+    // text when an insertion would fill the room to the last byte.
+    ui->Memo2->reserveBytes(ui->Memo2->length() + ui->Memo1->length() + 3);
 }
 
 void TForm1::finishPass(PassWork work)

@@ -75,7 +75,7 @@ private:
     PassSource takePassSource();
     // Needs no window: runs on the pass's own thread.
     static PassWork workOutPass(PassSource source);
-    void makeRoomInTarget(qsizetype bytes);
+    void makeRoomForChain();
     void finishPass(PassWork work);
     void openSite(const QString &siteUrl);
 

@@ -58,6 +58,15 @@ public:
         return *ran;
     }
 
+    void post(std::function<void()> work) override
+    {
+        // Queued like runAndWait()'s calls, so the two keep their order.
+        QMetaObject::invokeMethod(
+            m_receiver,
+            [receiver = m_receiver, work = std::move(work)] { receiver->deliver(work); },
+            Qt::QueuedConnection);
+    }
+
 private:
     HandOffThreads *m_receiver;
 };

@@ -15,7 +15,8 @@
 namespace platform {
 
 // What a worker started by HandOffThreads::startWorker() has of the UI
-// thread: it hands a call over and waits for its value.
+// thread: it hands a call over and waits for its value, or hands work over
+// and goes on.
 class UiThread
 {
 public:
@@ -37,6 +38,10 @@ public:
 
     // True when `work` ran.
     virtual bool runAndWait(std::function<void()> work) = 0;
+
+    // Runs `work` on the UI thread without waiting for it, before anything
+    // handed over after it; nothing once the work is dropped.
+    virtual void post(std::function<void()> work) = 0;
 };
 
 // Runs short jobs away from the UI thread, one at a time, in the order they

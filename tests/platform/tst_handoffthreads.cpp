@@ -182,6 +182,40 @@ private slots:
         QTRY_COMPARE(threads.runningThreads(), 0);
     }
 
+    // Work posted to the UI thread runs there while the worker goes on, and
+    // before what the worker hands over after it.
+    void postedWorkDoesNotHoldTheWorkerUp()
+    {
+        HandOffThreads threads;
+        auto order = std::make_shared<QStringList>();
+        auto posted = std::make_shared<QSemaphore>();
+        threads.startWorker([order, posted](platform::UiThread &ui) {
+            ui.post([order] { order->append(QStringLiteral("posted")); });
+            posted->release();
+            ui.runAndWait([order] { order->append(QStringLiteral("handed over after it")); });
+        });
+        // The worker got past its post while this thread took no events.
+        QVERIFY(posted->tryAcquire(1, 5000));
+        QVERIFY(order->isEmpty());
+        QTRY_COMPARE(*order, QStringList({"posted", "handed over after it"}));
+        QTRY_COMPARE(threads.runningThreads(), 0);
+    }
+
+    void shutdownDropsPostedWork()
+    {
+        HandOffThreads threads;
+        auto ran = std::make_shared<std::atomic<bool>>(false);
+        auto posted = std::make_shared<QSemaphore>();
+        threads.startWorker([ran, posted](platform::UiThread &ui) {
+            ui.post([ran] { *ran = true; });
+            posted->release();
+        });
+        QVERIFY(posted->tryAcquire(1, 5000));
+        threads.shutdown();
+        QCoreApplication::processEvents();
+        QVERIFY(!*ran);
+    }
+
     // After shutdown a worker's hand-offs run nothing and say so, so that the
     // worker can end without touching what the UI thread has let go; workers
     // not yet begun never begin.
