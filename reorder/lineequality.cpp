@@ -3,6 +3,9 @@
 
 #include "lineequality.h"
 
+#include <QStringDecoder>
+
+#include <type_traits>
 #include <utility>
 
 namespace reorder {
@@ -60,6 +63,28 @@ bool hasNoCasedLetter(QStringView text)
 
 } // namespace
 
+QStringView utf16Of(QAnyStringView line, QString &buffer)
+{
+    return line.visit([&buffer](auto text) -> QStringView {
+        if constexpr (std::is_same_v<decltype(text), QStringView>) {
+            return text;
+        } else if constexpr (std::is_same_v<decltype(text), QLatin1StringView>) {
+            buffer = text;
+            return buffer;
+        } else {
+            // Stateless: a sequence cut short at the end of a line becomes
+            // U+FFFD, as it does when the whole text is decoded.
+            QStringDecoder decoder(QStringConverter::Utf8,
+                                   QStringConverter::Flag::ConvertInitialBom
+                                       | QStringConverter::Flag::Stateless);
+            buffer.resize(decoder.requiredSpace(text.size()));
+            QChar *const end = decoder.appendToBuffer(buffer.data(), text);
+            buffer.resize(end - buffer.constData());
+            return buffer;
+        }
+    });
+}
+
 QString qtLowerCase(const QLocale &locale, const QString &text)
 {
     return locale.toLower(text);
@@ -100,7 +125,7 @@ QStringView CaseFold::fold(QStringView line, QString &scratch) const
 }
 
 LineKeys::LineKeys(CaseFold fold)
-    : m_shared{std::move(fold), 0, {}, {}}
+    : m_shared{std::move(fold), 0, {}, {}, {}, {}}
     , m_seed(QHashSeed::globalSeed())
 {
 }
@@ -117,9 +142,16 @@ size_t LineKeys::hashOf(QStringView fold) const
     return qHash(size_t(qHash(fold)), m_seed);
 }
 
-LineKeys::Key LineKeys::keyOf(QStringView line)
+LineKeys::Key LineKeys::keyOf(QAnyStringView line)
 {
-    return Key{hashOf(m_shared.fold.fold(line, m_scratch)), line, &m_shared};
+    return Key{hashOf(m_shared.fold.fold(utf16Of(line, m_text), m_scratch)), line, &m_shared};
+}
+
+bool LineKeys::Shared::equal(QAnyStringView a, QAnyStringView b)
+{
+    const QStringView aText = utf16Of(a, leftText);
+    const QStringView bText = utf16Of(b, rightText);
+    return aText.size() == bText.size() && fold.fold(aText, left) == fold.fold(bText, right);
 }
 
 LineSet::LineSet(CaseFold fold, qsizetype expected)
@@ -128,7 +160,7 @@ LineSet::LineSet(CaseFold fold, qsizetype expected)
     m_keys.reserve(expected);
 }
 
-bool LineSet::insert(QStringView line)
+bool LineSet::insert(QAnyStringView line)
 {
     const qsizetype before = m_keys.size();
     m_keys.insert(keyOf(line));
@@ -141,7 +173,7 @@ LineGroups::LineGroups(CaseFold fold, qsizetype expected)
     m_groups.reserve(expected);
 }
 
-qsizetype LineGroups::groupOf(QStringView line)
+qsizetype LineGroups::groupOf(QAnyStringView line)
 {
     const Key key = keyOf(line);
     if (const auto found = m_groups.constFind(key); found != m_groups.cend())

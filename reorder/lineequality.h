@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -43,8 +44,12 @@ private:
     bool m_asciiIsPlain;
 };
 
+// A line's text in UTF-16: the line itself when it is in UTF-16, or else
+// decoded into `buffer`, a byte order mark kept as a character.
+QStringView utf16Of(QAnyStringView line, QString &buffer);
+
 // Keys that find a line by line equality in a hash table without holding a
-// fold of it.
+// fold of it. Lines may be in UTF-16 or in UTF-8, as a text box keeps them.
 class LineKeys
 {
 public:
@@ -65,9 +70,12 @@ protected:
     {
         CaseFold fold;
         qsizetype comparisons = 0;
-        // Where the two lines compared are folded, over and over.
+        // Where the two lines compared are decoded and folded, over and over.
+        QString leftText;
+        QString rightText;
         QString left;
         QString right;
+        bool equal(QAnyStringView a, QAnyStringView b);
     };
 
     // Where the line is and the hash of its fold: a set of folded copies
@@ -76,26 +84,25 @@ protected:
     struct Key
     {
         size_t hash;
-        QStringView line;
+        QAnyStringView line;
         Shared *shared;
         friend bool operator==(const Key &a, const Key &b)
         {
-            auto &shared = *a.shared;
-            ++shared.comparisons;
-            return a.hash == b.hash && a.line.size() == b.line.size()
-                && shared.fold.fold(a.line, shared.left) == shared.fold.fold(b.line, shared.right);
+            ++a.shared->comparisons;
+            return a.hash == b.hash && a.shared->equal(a.line, b.line);
         }
         // The table's seed is the process's, which the hash holds already.
         friend size_t qHash(const Key &key, size_t = 0) noexcept { return key.hash; }
     };
 
     // The key refers to the line: it must outlive every table holding it.
-    Key keyOf(QStringView line);
+    Key keyOf(QAnyStringView line);
 
 private:
     size_t hashOf(QStringView fold) const;
 
     Shared m_shared;
+    QString m_text;
     QString m_scratch;
     // Mixing the process's random seed into every bit of the fold's hash,
     // rather than laying it over the finished hash, where it leaves the low
@@ -113,7 +120,7 @@ public:
 
     // False, and nothing added, when an equal line is already in the set.
     // The set refers to the lines it holds: they must outlive it.
-    bool insert(QStringView line);
+    bool insert(QAnyStringView line);
 
 private:
     QSet<Key> m_keys;
@@ -128,7 +135,7 @@ public:
 
     // The group of a line equal to this one, or a new group. The table
     // refers to the first line of each group: they must outlive it.
-    qsizetype groupOf(QStringView line);
+    qsizetype groupOf(QAnyStringView line);
     qsizetype count() const { return m_groups.size(); }
 
 private:

@@ -5,7 +5,10 @@
 
 namespace reorder {
 
-QList<LineSpan> lineSpans(QStringView text)
+namespace {
+
+template<typename Text>
+QList<LineSpan> spansOf(Text text)
 {
     const qsizetype size = text.size();
     const auto isBreak = [&](qsizetype i) {
@@ -29,6 +32,18 @@ QList<LineSpan> lineSpans(QStringView text)
     if (start < size)
         spans.append({start, size - start});
     return spans;
+}
+
+} // namespace
+
+QList<LineSpan> lineSpans(QStringView text)
+{
+    return spansOf(text);
+}
+
+QList<LineSpan> lineSpans(QByteArrayView utf8)
+{
+    return spansOf(utf8);
 }
 
 QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions)

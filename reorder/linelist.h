@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,13 +40,14 @@ public:
 };
 
 // Where each line of a text is, as a box of text holds its lines: CR LF, LF
-// and CR each end one.
+// and CR each end one. In UTF-16 code units, or in bytes of UTF-8.
 struct LineSpan
 {
     qsizetype start;
     qsizetype length;
 };
 QList<LineSpan> lineSpans(QStringView text);
+QList<LineSpan> lineSpans(QByteArrayView utf8);
 
 // The lines but those at these positions (ascending).
 QStringList linesWithout(const QStringList &lines, const QList<qsizetype> &positions);

@@ -46,18 +46,26 @@ SourceLines::SourceLines(const QStringList &lines, CaseFold fold)
 {
     m_spans.reserve(lines.size());
     for (const QString &line : lines) {
-        m_spans.append({m_text.size(), line.size()});
-        m_text += line;
+        const QByteArray utf8 = line.toUtf8();
+        m_spans.append({m_text.size(), utf8.size()});
+        m_text += utf8;
     }
 }
 
-SourceLines SourceLines::ofText(QString text, CaseFold fold)
+SourceLines SourceLines::ofText(QByteArray utf8, CaseFold fold)
 {
     SourceLines lines;
-    lines.m_spans = lineSpans(text);
-    lines.m_text = std::move(text);
+    lines.m_spans = lineSpans(utf8);
+    lines.m_text = std::move(utf8);
     lines.m_fold = std::move(fold);
     return lines;
+}
+
+QString SourceLines::textAt(qsizetype position) const
+{
+    QString text;
+    utf16Of(lineAt(position), text);
+    return text;
 }
 
 QStringList SourceLines::lines() const
@@ -65,7 +73,7 @@ QStringList SourceLines::lines() const
     QStringList lines;
     lines.reserve(m_spans.size());
     for (qsizetype i = 0; i < m_spans.size(); ++i)
-        lines.append(lineAt(i).toString());
+        lines.append(textAt(i));
     return lines;
 }
 
@@ -74,7 +82,7 @@ QStringList SourceLines::linesAt(const QList<qsizetype> &positions) const
     QStringList lines;
     lines.reserve(positions.size());
     for (const qsizetype position : positions)
-        lines.append(lineAt(position).toString());
+        lines.append(textAt(position));
     return lines;
 }
 

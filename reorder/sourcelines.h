@@ -7,16 +7,18 @@
 #include "linelist.h"
 #include "reorderpass.h"
 
+#include <QByteArray>
 #include <QList>
-#include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 
 namespace reorder {
 
 // The source's lines as a chain carries them from one pass to the next: the
-// text they were read from, and where each line is in it. A million names
-// are then one string, not a million, and walking them reads memory in
-// order. Once a pass takes few of many lines, as over a roster of repeats
+// text they were read from, in UTF-8 as a text box keeps it, and where each
+// line is in it. A million names are then one string, not a million, and
+// walking them reads memory in order; each line is decoded only as it is
+// read. Once a pass takes few of many lines, as over a roster of repeats
 // that gives up one line of each name a pass, the lines are sorted into
 // groups of equal lines: every later pass then reads group numbers instead
 // of folding and comparing names, and stops as soon as it holds one line of
@@ -25,9 +27,10 @@ class SourceLines
 {
 public:
     SourceLines() = default;
+    // Lines with no lone surrogate, which UTF-8 cannot hold.
     explicit SourceLines(const QStringList &lines, CaseFold fold = CaseFold());
-    // The lines of a text, as lineSpans() finds them.
-    static SourceLines ofText(QString text, CaseFold fold = CaseFold());
+    // The lines of a text in UTF-8, as lineSpans() finds them.
+    static SourceLines ofText(QByteArray utf8, CaseFold fold = CaseFold());
 
     QStringList lines() const;
     // The lines at these positions, in their order.
@@ -42,14 +45,16 @@ public:
     SourceLines afterPass(const PassPlan &plan) &&;
 
 private:
-    QStringView lineAt(qsizetype position) const
+    QUtf8StringView lineAt(qsizetype position) const
     {
-        return QStringView(m_text).sliced(m_spans.at(position).start, m_spans.at(position).length);
+        return QUtf8StringView(m_text).sliced(m_spans.at(position).start,
+                                              m_spans.at(position).length);
     }
+    QString textAt(qsizetype position) const;
     void group();
 
     // Holds the lines taken out too; only the spans say which are left.
-    QString m_text;
+    QByteArray m_text;
     QList<LineSpan> m_spans;
     CaseFold m_fold;
     // Each line's group, -1 for a blank line; empty until grouped.

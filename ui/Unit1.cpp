@@ -214,7 +214,7 @@ TForm1::PassWork TForm1::workOutPass(PassSource source)
     work.sourceRevision = source.revision;
     reorder::SourceLines lines = source.lines
         ? std::move(*source.lines)
-        : reorder::SourceLines::ofText(MemoBox::textOf(*source.utf8), rosterFold());
+        : reorder::SourceLines::ofText(*source.utf8, rosterFold());
     work.plan = lines.planPass();
     work.writes = MemoLineList::prepareWrites(source.utf8, lines, work.plan);
     // The copy goes before the boxes are written, so that it and the boxes'

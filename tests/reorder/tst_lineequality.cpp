@@ -155,16 +155,28 @@ private slots:
         QTest::newRow("Chinese") << "zh_CN"
                                  << "张三"
                                  << "张三" << true;
+        // Three bytes of UTF-8 and one: equal in UTF-16 length and fold.
+        QTest::newRow("Kelvin sign and k") << "en_US"
+                                           << "\u212Aim"
+                                           << "kim" << true;
     }
+    // Lines in UTF-16, in UTF-8 as a text box keeps them, or one of each:
+    // the same lines are equal either way.
     void equalLines()
     {
         QFETCH(QString, locale);
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, equal);
-        LineSet set{testsupport::programFold(QLocale(locale))};
-        QVERIFY(set.insert(a));
-        QCOMPARE(!set.insert(b), equal);
+        const QByteArray aUtf8 = a.toUtf8();
+        const QByteArray bUtf8 = b.toUtf8();
+        const QList<std::pair<QAnyStringView, QAnyStringView>> encodings{
+            {a, b}, {QUtf8StringView(aUtf8), QUtf8StringView(bUtf8)}, {a, QUtf8StringView(bUtf8)}};
+        for (const auto &[first, second] : encodings) {
+            LineSet set{testsupport::programFold(QLocale(locale))};
+            QVERIFY(set.insert(first));
+            QCOMPARE(!set.insert(second), equal);
+        }
     }
 
     // The fixture must be hostile: the colliding names crowd a table whose

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace reorder;
@@ -136,13 +137,46 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        const SourceLines read = SourceLines::ofText(text);
+        const SourceLines read = SourceLines::ofText(text.toUtf8());
         QCOMPARE(read.lines(), lines);
         QCOMPARE(read.count(), lines.size());
         const PassPlan plan = read.planPass();
         const PassPlan expected = planPass(lines);
         QCOMPARE(plan.takenAt, expected.takenAt);
         QCOMPARE(read.linesAt(plan.takenAt), linesAt(lines, expected.takenAt));
+    }
+
+    // The lines are kept as the box's UTF-8 and decoded one by one, as the
+    // whole text would be: a byte order mark is a character, and each byte
+    // that is no UTF-8 becomes U+FFFD without taking the break with it.
+    void decodesEachLineAsTheWholeText_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("byte order mark")
+            << QByteArray("\xEF\xBB\xBF"
+                          "Ann\n\xEF\xBB\xBF")
+            << QStringList{QStringLiteral("\uFEFFAnn"), QStringLiteral("\uFEFF")};
+        QTest::newRow("four-byte characters")
+            << QStringLiteral("\U00020000\U0001F600\r\n张").toUtf8()
+            << QStringList{QStringLiteral("\U00020000\U0001F600"), QStringLiteral("张")};
+        QTest::newRow("not UTF-8") << QByteArray("a\xFF\nb") << QStringList{"a\uFFFD", "b"};
+        QTest::newRow("cut short before a break")
+            << QByteArray("a\xE5\xBC\nb") << QStringList{"a\uFFFD\uFFFD", "b"};
+    }
+    void decodesEachLineAsTheWholeText()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QStringList, lines);
+        const SourceLines read = SourceLines::ofText(utf8);
+        QCOMPARE(read.lines(), lines);
+        QCOMPARE(read.linesAt({0}), lines.mid(0, 1));
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QString whole = decoder.decode(utf8);
+        QStringList wholeLines;
+        for (const LineSpan &span : lineSpans(whole))
+            wholeLines.append(whole.mid(span.start, span.length));
+        QCOMPARE(read.lines(), wholeLines);
     }
 };
 
