@@ -9,8 +9,8 @@
 namespace reorder {
 
 // The walk of a pass over `count` lines, each read through `lineAt`, which
-// gives a QString or a view of one: a line list and lines kept in one text
-// are walked alike.
+// gives a QString or a view of UTF-16 or UTF-8: a line list and lines kept
+// in one text are walked alike.
 template<typename LineAt>
 PassPlan planWalk(qsizetype count, LineAt lineAt, const CaseFold &fold)
 {

@@ -217,9 +217,6 @@ TForm1::PassWork TForm1::workOutPass(PassSource source)
         : reorder::SourceLines::ofText(*source.utf8, rosterFold());
     work.plan = lines.planPass();
     work.writes = MemoLineList::prepareWrites(source.utf8, lines, work.plan);
-    // The copy goes before the boxes are written, so that it and the boxes'
-    // new text are not held at once.
-    source.utf8.reset();
     work.linesAfter = std::move(lines).afterPass(work.plan);
     return work;
 }
