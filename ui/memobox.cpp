@@ -3,6 +3,8 @@
 
 #include "memobox.h"
 
+#include "lineequality.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 
@@ -13,7 +15,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstdint>
@@ -81,9 +82,11 @@ QByteArray MemoBox::utf8Of(QStringView text)
 
 QString MemoBox::textOf(QByteArrayView utf8)
 {
-    // A plain conversion drops a byte order mark at the start.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(utf8);
+    // Decoded as the passes decode a line: a plain conversion would drop a
+    // byte order mark at the start.
+    QString text;
+    reorder::utf16Of(QUtf8StringView(utf8), text);
+    return text;
 }
 
 MemoBox::MemoBox(QWidget *parent)

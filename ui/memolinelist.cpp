@@ -156,8 +156,7 @@ void MemoLineList::appendLines(QStringList lines)
 
 void MemoLineList::appendLinesFrom(const reorder::LineList &from, const QList<qsizetype> &positions)
 {
-    if (positions.isEmpty() || positions != m_prepared.takenAt
-        || m_prepared.appendedUtf8.isEmpty()) {
+    if (positions != m_prepared.takenAt || m_prepared.appendedUtf8.isEmpty()) {
         reorder::LineList::appendLinesFrom(from, positions);
         return;
     }
