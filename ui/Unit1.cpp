@@ -6,6 +6,7 @@
 
 #include "casing/localecase.h"
 #include "framecentring.h"
+#include "loadeddocument.h"
 #include "memobox.h"
 #include "memolinelist.h"
 #include "opendialog.h"
@@ -69,9 +70,10 @@ private:
     QStatusBar &m_status;
 };
 
-// From this many bytes in the left box, room in the right box is made
-// ahead of the writes.
-constexpr qsizetype kRoomFirstFrom = 64 * 1024;
+// From this many bytes in the left box, a pass writes big texts: room in
+// the right box is made ahead of a chain's writes, and the left box's next
+// text is loaded on the pass's own thread. Below, neither is worth its cost.
+constexpr qsizetype kBigSourceFrom = 64 * 1024;
 
 } // namespace
 
@@ -173,7 +175,10 @@ void TForm1::Button4Click()
         auto source = ui.run([form]() -> std::optional<PassSource> {
             if (!form)
                 return std::nullopt;
-            return form->takePassSource();
+            PassSource taken = form->takePassSource();
+            if (form->ui->Memo1->length() >= kBigSourceFrom)
+                taken.nextDocument = form->ui->Memo1->newDocument();
+            return taken;
         });
         if (!source || !*source)
             return;
@@ -182,7 +187,7 @@ void TForm1::Button4Click()
         // of it in the right box, on its own, while this thread works the
         // pass out. A small roster is not worth it.
         const bool copied = !(*source)->lines;
-        if (copied && (*source)->utf8->size() >= kRoomFirstFrom) {
+        if (copied && (*source)->utf8->size() >= kBigSourceFrom) {
             ui.post([form] {
                 if (form)
                     form->makeRoomForChain();
@@ -205,7 +210,7 @@ TForm1::PassSource TForm1::takePassSource()
 {
     if (m_sourceAfterPass.lines && m_sourceAfterPass.revision == ui->Memo1->revision())
         return std::exchange(m_sourceAfterPass, {});
-    return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision(), std::nullopt};
+    return PassSource{ui->Memo1->toUtf8(), ui->Memo1->revision(), std::nullopt, nullptr};
 }
 
 TForm1::PassWork TForm1::workOutPass(PassSource source)
@@ -217,6 +222,11 @@ TForm1::PassWork TForm1::workOutPass(PassSource source)
         : reorder::SourceLines::ofText(*source.utf8, rosterFold());
     work.plan = lines.planPass();
     work.writes = MemoLineList::prepareWrites(source.utf8, lines, work.plan);
+    // A box that takes its text whole builds its index of line starts as it
+    // goes: here, rather than on the UI thread.
+    if (work.writes.sourceAfter && source.nextDocument
+        && source.nextDocument->load(*work.writes.sourceAfter))
+        work.writes.sourceDocument = std::move(source.nextDocument);
     work.linesAfter = std::move(lines).afterPass(work.plan);
     return work;
 }

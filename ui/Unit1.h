@@ -14,6 +14,7 @@
 #include <optional>
 
 class FileOpenDialog;
+class LoadedDocument;
 class PaintPacing;
 
 namespace Ui {
@@ -54,12 +55,14 @@ protected:
 
 private:
     // The source box's revision when a pass took it, with its lines when
-    // they are known already, and its text when that is at hand.
+    // they are known already, and its text when that is at hand. A big
+    // source comes with an empty document for its text after the pass.
     struct PassSource
     {
         std::optional<QByteArray> utf8;
         quint64 revision = 0;
         std::optional<reorder::SourceLines> lines;
+        std::shared_ptr<LoadedDocument> nextDocument;
     };
 
     // A pass worked out from a PassSource, ready to be written.

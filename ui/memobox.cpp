@@ -4,6 +4,7 @@
 #include "memobox.h"
 
 #include "lineequality.h"
+#include "loadeddocument.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -36,24 +37,33 @@ qsizetype charactersIn(QByteArrayView utf8)
                          [](char byte) { return (uchar(byte) & 0xC0) != 0x80; });
 }
 
-// The component keeps a style byte beside every byte of text, for lexers
-// and colouring that a plain box never uses: without them a box holds half
-// the memory, and a big write fills and moves half as much. Documents with
-// options are made through the direct function, whose result is as wide as
-// a pointer, unlike the messages' `long` on 64-bit Windows. The box never
-// shares its document, so the component's record of the one it made first
-// is never read again.
-void useDocumentWithoutStyles(QsciScintillaBase &box)
+// Through the component's direct function, whose result is as wide as a
+// pointer, unlike the messages' `long` on 64-bit Windows: documents and
+// their loaders are pointers.
+intptr_t callDirect(QsciScintillaBase &editor, unsigned int message, uintptr_t wParam,
+                    intptr_t lParam)
 {
     using Direct = intptr_t (*)(void *, unsigned int, uintptr_t, intptr_t);
     const auto direct = reinterpret_cast<Direct>(
-        box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTFUNCTION));
-    void *const editor = box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTPOINTER);
-    const intptr_t document = direct(editor, QsciScintillaBase::SCI_CREATEDOCUMENT, 0,
-                                     QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE);
-    direct(editor, QsciScintillaBase::SCI_SETDOCPOINTER, 0, document);
+        editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTFUNCTION));
+    return direct(editor.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDIRECTPOINTER), message,
+                  wParam, lParam);
+}
+
+// The component keeps a style byte beside every byte of text, for lexers
+// and colouring that a plain box never uses: without them a box holds half
+// the memory, and a big write fills and moves half as much.
+constexpr intptr_t kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
+
+// The box never shares its document, so the component's record of the one
+// it made first is never read again.
+void useDocumentWithoutStyles(QsciScintillaBase &box)
+{
+    const intptr_t document =
+        callDirect(box, QsciScintillaBase::SCI_CREATEDOCUMENT, 0, kDocumentOptions);
+    callDirect(box, QsciScintillaBase::SCI_SETDOCPOINTER, 0, document);
     // The box holds the only reference now.
-    direct(editor, QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, document);
+    callDirect(box, QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, document);
 }
 
 } // namespace
@@ -230,11 +240,15 @@ qsizetype MemoBox::characterCount() const
     return m_characters;
 }
 
-void MemoBox::replaceAll(const QByteArray &utf8)
+void MemoBox::replaceAll(const QByteArray &utf8, LoadedDocument *loaded)
 {
     const bool tell = QAccessible::isActive();
     const QString before = tell ? toPlainText() : QString();
     programWrite([&] {
+        if (loaded && loaded->holds(utf8)) {
+            takeOverDocument(loaded->takeDocument());
+            return;
+        }
         SendScintilla(SCI_CLEARALL);
         SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
     });
@@ -260,6 +274,30 @@ void MemoBox::appendUtf8(const QByteArray &utf8)
 void MemoBox::reserveBytes(qsizetype bytes)
 {
     SendScintilla(SCI_ALLOCATE, long(bytes));
+}
+
+std::shared_ptr<LoadedDocument> MemoBox::newDocument()
+{
+    // Making a loader resets the view state of the editor that makes it, as
+    // if its document had a single line, until it is given a document
+    // again: an editor that is never shown makes them instead of the box.
+    if (!m_documentMaker)
+        m_documentMaker = std::make_unique<QsciScintillaBase>();
+    return std::make_shared<LoadedDocument>(reinterpret_cast<ILoader *>(
+        callDirect(*m_documentMaker, SCI_CREATELOADER, 0, kDocumentOptions)));
+}
+
+void MemoBox::takeOverDocument(void *document)
+{
+    // A new document has the component's defaults; of those the box changes,
+    // the line break that Enter types belongs to the document. Read-only and
+    // undo are set anew by the write around this.
+    const long eolMode = SendScintilla(SCI_GETEOLMODE);
+    callDirect(*this, SCI_SETDOCPOINTER, 0, intptr_t(document));
+    callDirect(*this, SCI_RELEASEDOCUMENT, 0, intptr_t(document));
+    SendScintilla(SCI_SETEOLMODE, eolMode);
+    // Where clearing the box leaves the view.
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
 }
 
 void MemoBox::deleteRanges(const QList<ByteRange> &ranges)

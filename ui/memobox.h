@@ -18,6 +18,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <memory>
+
+class LoadedDocument;
 class QMenu;
 
 // A plain multi-line text box on an editor component that indexes its lines:
@@ -58,7 +61,9 @@ public:
     // pass in one box would take names out of it without giving them back
     // to the other. So a write goes unrecorded, and what was recorded
     // before it goes too, as it holds positions in a text that has moved.
-    void replaceAll(const QByteArray &utf8);
+    // With `loaded` holding exactly that text, the box takes that document
+    // over instead of filling its own.
+    void replaceAll(const QByteArray &utf8, LoadedDocument *loaded = nullptr);
     void appendUtf8(const QByteArray &utf8);
     struct ByteRange
     {
@@ -70,6 +75,8 @@ public:
     // Room for the text to grow to this many bytes without being moved, for
     // a run of appends that is known to come.
     void reserveBytes(qsizetype bytes);
+    // An empty document for replaceAll(), to be filled on another thread.
+    std::shared_ptr<LoadedDocument> newDocument();
 
     // The right-click menu, in the toolkit's own translated words.
     QMenu *createContextMenu();
@@ -92,6 +99,7 @@ private:
     template<typename Write>
     void writeEvenIfReadOnly(Write write);
     qsizetype characterCount() const;
+    void takeOverDocument(void *document);
     void applyPalette();
     void applyFont();
 
@@ -99,4 +107,6 @@ private:
     bool m_programWriting = false;
     // The text's length in characters, when known; see characterCount().
     mutable qsizetype m_characters = -1;
+    // Makes the documents of newDocument(); see there.
+    std::unique_ptr<QsciScintillaBase> m_documentMaker;
 };

@@ -3,6 +3,7 @@
 
 #include "memolinelist.h"
 
+#include "loadeddocument.h"
 #include "memobox.h"
 
 #include <utility>
@@ -187,7 +188,8 @@ void MemoLineList::removeLines(const QList<qsizetype> &positions)
         return;
     const qsizetype lineCount = m_memo.lines();
     if (m_prepared.sourceAfter && positions == m_prepared.takenAt) {
-        m_memo.replaceAll(*std::exchange(m_prepared.sourceAfter, std::nullopt));
+        const std::shared_ptr<LoadedDocument> loaded = std::exchange(m_prepared.sourceDocument, {});
+        m_memo.replaceAll(*std::exchange(m_prepared.sourceAfter, std::nullopt), loaded.get());
         return;
     }
     if (rewritesWhole(positions.size(), lineCount)) {

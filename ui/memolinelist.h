@@ -9,8 +9,10 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
 
+class LoadedDocument;
 class MemoBox;
 
 // The lines of a text box. Whatever it writes ends with a line break, as a
@@ -35,6 +37,9 @@ public:
         // The source's whole text after the pass, when it is rewritten whole
         // rather than the lines taken deleted where they are.
         std::optional<QByteArray> sourceAfter;
+        // The source box's next document, holding sourceAfter, when it was
+        // made and loaded ahead.
+        std::shared_ptr<LoadedDocument> sourceDocument;
         QByteArray appendedUtf8;
     };
     // From the source's text, when at hand, or else from its lines.

@@ -167,12 +167,25 @@ private slots:
         QCOMPARE(m_target->toUtf8(), written.toUtf8());
     }
 
+    // From 64 KiB on, the source's next text is loaded on the pass's own
+    // thread, and the source box takes that document over.
+    void matchesTheReorderingCore_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("documentsTakenOver");
+        QTest::newRow("3,000 names: 37 KiB") << 3000 << false;
+        QTest::newRow("8,000 names: 100 KiB") << 8000 << true;
+    }
     void matchesTheReorderingCore()
     {
-        QStringList roster = bigRoster(3000);
+        QFETCH(int, size);
+        QFETCH(bool, documentsTakenOver);
+        QStringList roster = bigRoster(size);
         for (int i = 0; i < roster.size(); i += 20)
             roster[i] = roster.at(i + 1).toUpper();
         m_source->setPlainText(roster.join(u'\n'));
+        void *const document =
+            m_source->SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
 
         testsupport::StringLineList expectedSource(roster), expectedTarget;
         const testsupport::ChainReport expected =
@@ -183,6 +196,8 @@ private slots:
         QCOMPARE(linesOf(m_target), expectedTarget.lines());
         QCOMPARE(m_status->currentMessage(),
                  QStringLiteral("排序后:") + QString::number(expected.counts.last()));
+        QCOMPARE(m_source->SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER) != document,
+                 documentsTakenOver);
     }
 
     // A pass copies the source, works out what to take on its own thread,
@@ -193,20 +208,30 @@ private slots:
     void changesBetweenCopyAndWriteAreKept_data()
     {
         QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("roster");
         // 2: between the first pass's copy and its write; 3: after that
-        // write, before the second pass copies the source.
+        // write, before the second pass copies the source. A big roster's
+        // first pass has one hand-off more, that makes room in the target,
+        // and its source's next text is loaded on the pass's thread.
         QTest::addColumn<int>("handOff");
+        const QStringList small{"p", "q", "r", "s", "t", "u", "v", "w"};
+        const QStringList big = bigRoster(6000);
         for (int handOff : {2, 3}) {
             const char *when = handOff == 2 ? "between copy and write" : "between two passes";
-            QTest::addRow("%s: a line typed into the target", when) << "type" << handOff;
-            QTest::addRow("%s: another pass takes lines first", when) << "pass" << handOff;
+            QTest::addRow("%s: a line typed into the target", when) << "type" << small << handOff;
+            QTest::addRow("%s: another pass takes lines first", when) << "pass" << small << handOff;
+            QTest::addRow("big roster, %s: a line typed into the target", when)
+                << "type" << big << handOff + 1;
+            QTest::addRow("big roster, %s: another pass takes lines first", when)
+                << "pass" << big << handOff + 1;
         }
     }
     void changesBetweenCopyAndWriteAreKept()
     {
         QFETCH(QString, change);
+        QFETCH(QStringList, roster);
         QFETCH(int, handOff);
-        m_source->setPlainText(QStringLiteral("p\nq\nr\ns\nt\nu\nv\nw\n"));
+        m_source->setPlainText(roster.join(u'\n') + u'\n');
         m_target->setPlainText(QStringLiteral("old\n"));
 
         // Every hand-off to the UI thread is a call posted to the pass

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "loadeddocument.h"
 #include "memobox.h"
 #include "memolinelist.h"
 
@@ -11,10 +12,33 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <memory>
+
+namespace {
+
+// A document for the box, loaded with this text on a thread of its own.
+std::shared_ptr<LoadedDocument> loadedElsewhere(MemoBox &box, const QByteArray &utf8)
+{
+    std::shared_ptr<LoadedDocument> document = box.newDocument();
+    bool loaded = false;
+    std::unique_ptr<QThread> loader(
+        QThread::create([document, utf8, &loaded] { loaded = document->load(utf8); }));
+    loader->start();
+    loader->wait();
+    return loaded ? document : nullptr;
+}
+
+void *documentOf(const MemoBox &box)
+{
+    return box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
+}
+
+} // namespace
 
 // The text box on its own: what it keeps of any text, how pasted line breaks
 // come in, typing through an input method, Tab, and its right-click menu.
@@ -220,9 +244,27 @@ private Q_SLOTS:
 
     // The box's document keeps no style byte beside its text, and swapping
     // it in kept what the box set up: UTF-8 and LF for a typed Enter.
+    // The box's own document, and one loaded on another thread for a big
+    // write, hold the text alone, as UTF-8; Enter types LF into either, on
+    // Windows too, where a new document would take CR LF.
+    void documentHoldsTextAlone_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("the box's own") << false;
+        QTest::newRow("loaded on another thread") << true;
+    }
     void documentHoldsTextAlone()
     {
+        QFETCH(bool, loaded);
         MemoBox box;
+        if (loaded) {
+            const QByteArray text = QStringLiteral("王\n").toUtf8();
+            void *const own = documentOf(box);
+            const std::shared_ptr<LoadedDocument> document = loadedElsewhere(box, text);
+            QVERIFY(document);
+            box.replaceAll(text, document.get());
+            QVERIFY(documentOf(box) != own);
+        }
         const long options = box.SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS);
         QVERIFY(options & QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE);
         QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETCODEPAGE),
@@ -231,6 +273,88 @@ private Q_SLOTS:
         box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
         QTest::keyClick(&box, Qt::Key_Return);
         QCOMPARE(box.toUtf8(), QStringLiteral("张\n").toUtf8());
+    }
+
+    // A document loaded elsewhere comes in as any program write does: the
+    // whole text at once, counted as one change, not to be undone, the box
+    // as read-only as it was and its view at the top, as after clearing.
+    void takesOverALoadedDocumentAsAWrite_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("box taking typing") << false;
+        QTest::newRow("read-only box") << true;
+    }
+    void takesOverALoadedDocumentAsAWrite()
+    {
+        QFETCH(bool, readOnly);
+        QWidget window;
+        auto *box = new MemoBox(&window);
+        box->setFixedSize(200, 100);
+        QString before;
+        for (int i = 0; i < 200; ++i)
+            before += QStringLiteral("名字 %1\n").arg(i);
+        box->setPlainText(before);
+        box->setReadOnly(readOnly);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QVERIFY(box->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE) > 0);
+
+        // Longer than the view, so that the view would stay where it was.
+        QByteArray after = QStringLiteral("张三\n李四\n\n").toUtf8();
+        for (int i = 0; i < 150; ++i)
+            after += QStringLiteral("王五 %1\n").arg(i).toUtf8();
+        const std::shared_ptr<LoadedDocument> document = loadedElsewhere(*box, after);
+        QVERIFY(document);
+        const quint64 revision = box->revision();
+        QSignalSpy changed(box, &QsciScintilla::textChanged);
+        void *const own = documentOf(*box);
+        box->replaceAll(after, document.get());
+
+        QVERIFY(documentOf(*box) != own);
+        QVERIFY(!document->holds(after)); // taken over: the box holds it now
+        QCOMPARE(box->toUtf8(), after);
+        QCOMPARE(MemoLineList(*box).count(), 153);
+        QCOMPARE(box->revision(), revision + 1);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(box->isReadOnly(), readOnly);
+        QCOMPARE(box->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
+        QCOMPARE(box->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
+        QVERIFY(!box->isUndoAvailable());
+
+        // Typing goes in, or not, as before; what goes in can be undone.
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QCOMPARE(box->toUtf8(), readOnly ? after : QByteArray("x") + after);
+        QCOMPARE(box->isUndoAvailable(), !readOnly);
+        box->undo();
+        QCOMPARE(box->toUtf8(), after);
+    }
+
+    // Only a document that holds exactly the text to write is taken over;
+    // any other is left, and the text goes in as usual.
+    void writesTheTextItselfUnlessTheLoadedOneIsIt_data()
+    {
+        QTest::addColumn<QByteArray>("loaded");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("another text") << QByteArray("a\nb\n") << QByteArray("a\nc\n");
+        QTest::newRow("the text cut short") << QByteArray("a\nb\n") << QByteArray("a\nb\nc\n");
+    }
+    void writesTheTextItselfUnlessTheLoadedOneIsIt()
+    {
+        QFETCH(QByteArray, loaded);
+        QFETCH(QByteArray, written);
+        MemoBox box;
+        box.setPlainText(QStringLiteral("old\n"));
+        const std::shared_ptr<LoadedDocument> document = loadedElsewhere(box, loaded);
+        QVERIFY(document);
+        void *const own = documentOf(box);
+        box.replaceAll(written, document.get());
+        QCOMPARE(documentOf(box), own);
+        QCOMPARE(box.toUtf8(), written);
+        QVERIFY(document->holds(loaded));
+        // One load each: a document is never filled twice.
+        QVERIFY(!document->load(written));
     }
 
     void contextMenuHasTheStandardEditActions_data()

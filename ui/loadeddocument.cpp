@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Norvessa developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "loadeddocument.h"
+
+#include <cstddef>
+#include <utility>
+
+// The component's interface for filling a document away from the UI thread,
+// as its documentation gives it; its headers do not ship with the library.
+#if defined(_WIN32)
+#define NORVESSA_SCI_METHOD __stdcall
+#else
+#define NORVESSA_SCI_METHOD
+#endif
+class ILoader
+{
+public:
+    virtual int NORVESSA_SCI_METHOD Release() = 0;
+    // Returns 0, or the component's failure status.
+    virtual int NORVESSA_SCI_METHOD AddData(const char *data, std::ptrdiff_t length) = 0;
+    virtual void *NORVESSA_SCI_METHOD ConvertToDocument() = 0;
+};
+
+LoadedDocument::LoadedDocument(ILoader *loader)
+    : m_loader(loader)
+{
+}
+
+LoadedDocument::~LoadedDocument()
+{
+    if (m_loader)
+        m_loader->Release();
+}
+
+bool LoadedDocument::load(const QByteArray &utf8)
+{
+    if (!m_loader || m_isLoaded)
+        return false;
+    m_isLoaded = utf8.isEmpty() || m_loader->AddData(utf8.constData(), utf8.size()) == 0;
+    if (m_isLoaded)
+        m_loaded = utf8;
+    return m_isLoaded;
+}
+
+bool LoadedDocument::holds(const QByteArray &utf8) const
+{
+    // Shared bytes are the same text without comparing them.
+    return m_loader && m_isLoaded && (m_loaded.isSharedWith(utf8) || m_loaded == utf8);
+}
+
+void *LoadedDocument::takeDocument()
+{
+    if (!m_loader)
+        return nullptr;
+    m_loaded.clear();
+    m_isLoaded = false;
+    return std::exchange(m_loader, nullptr)->ConvertToDocument();
+}
