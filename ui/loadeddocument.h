@@ -16,7 +16,7 @@ class ILoader;
 class LoadedDocument
 {
 public:
-    // Takes over a loader made by MemoBox::documentLoader().
+    // Takes over a loader made by MemoBox::newDocument().
     explicit LoadedDocument(ILoader *loader);
     ~LoadedDocument();
     LoadedDocument(const LoadedDocument &) = delete;

@@ -242,11 +242,10 @@ private Q_SLOTS:
         QCOMPARE(box.toPlainText(), QStringLiteral("张三\n"));
     }
 
-    // The box's document keeps no style byte beside its text, and swapping
-    // it in kept what the box set up: UTF-8 and LF for a typed Enter.
     // The box's own document, and one loaded on another thread for a big
-    // write, hold the text alone, as UTF-8; Enter types LF into either, on
-    // Windows too, where a new document would take CR LF.
+    // write, keep no style byte beside the text, and hold it as UTF-8;
+    // Enter types LF into either, on Windows too, where a new document would
+    // take CR LF.
     void documentHoldsTextAlone_data()
     {
         QTest::addColumn<bool>("loaded");
