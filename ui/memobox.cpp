@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -133,6 +134,7 @@ MemoBox::MemoBox(QWidget *parent)
             return;
         ++m_revision;
         m_characters = -1;
+        m_toldText.reset();
     });
     applyFont();
     applyPalette();
@@ -199,6 +201,7 @@ void MemoBox::programWrite(Write write)
     SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_SETUNDOCOLLECTION, long(collecting));
     ++m_revision;
+    m_toldText.reset();
     m_programWriting = true;
     Q_EMIT textChanged();
     m_programWriting = false;
@@ -243,7 +246,12 @@ qsizetype MemoBox::characterCount() const
 void MemoBox::replaceAll(const QByteArray &utf8, LoadedDocument *loaded)
 {
     const bool tell = QAccessible::isActive();
-    const QString before = tell ? toPlainText() : QString();
+    // The text this box last told is the text it holds while nothing has
+    // changed it since: a chain's passes rewrite the box one after another,
+    // and decoding the whole text again is most of what telling costs.
+    QString before;
+    if (tell)
+        before = m_toldText ? *std::exchange(m_toldText, std::nullopt) : toPlainText();
     programWrite([&] {
         if (loaded && loaded->holds(utf8)) {
             takeOverDocument(loaded->takeDocument());
@@ -254,8 +262,12 @@ void MemoBox::replaceAll(const QByteArray &utf8, LoadedDocument *loaded)
     });
     m_characters = tell ? charactersIn(utf8) : -1;
     if (tell) {
-        QAccessibleTextUpdateEvent replaced(this, 0, before, textOf(utf8));
-        QAccessible::updateAccessibility(&replaced);
+        QString after = textOf(utf8);
+        {
+            QAccessibleTextUpdateEvent replaced(this, 0, before, after);
+            QAccessible::updateAccessibility(&replaced);
+        }
+        m_toldText = std::move(after);
     }
 }
 

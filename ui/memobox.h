@@ -19,6 +19,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 class LoadedDocument;
 class QMenu;
@@ -107,6 +108,9 @@ private:
     bool m_programWriting = false;
     // The text's length in characters, when known; see characterCount().
     mutable qsizetype m_characters = -1;
+    // The whole text as replaceAll() last told it to screen readers, until
+    // the text changes again.
+    std::optional<QString> m_toldText;
     // Makes the documents of newDocument(); see there.
     std::unique_ptr<QsciScintillaBase> m_documentMaker;
 };

@@ -106,6 +106,19 @@ private slots:
             << many.join(u'\n') + u'\n' << "remove 1 30 append"
             << QStringList{"removed at 110: 名30\n", "removed at 3: 名1\n",
                            "inserted at 143: 王五\n赵六\n"};
+        // A rewrite tells the text it replaces as the box holds it: as the
+        // last rewrite told it, or with what was typed since.
+        QTest::newRow("names taken in two rewrites")
+            << "张三\n李四\n王五\n赵六\n"
+            << "remove 0 2 remove 1"
+            << QStringList{"updated at 0: 张三\n李四\n王五\n赵六\n -> 李四\n赵六\n",
+                           "updated at 0: 李四\n赵六\n -> 李四\n"};
+        QTest::newRow("names taken in two rewrites, a name typed in between")
+            << "张三\n李四\n王五\n赵六\n"
+            << "remove 0 2 type remove 1"
+            << QStringList{"updated at 0: 张三\n李四\n王五\n赵六\n -> 李四\n赵六\n",
+                           "inserted at 0: 钱七\n",
+                           "updated at 0: 钱七\n李四\n赵六\n -> 钱七\n赵六\n"};
     }
     void passWritesTellScreenReaders()
     {
@@ -145,15 +158,22 @@ private slots:
                      "accessibility did not come on");
             QSKIP("no screen-reader bridge on this platform; run under the AT-SPI bus");
         }
-        QStringList words = write.split(u' ');
-        if (words.first() == "remove") {
-            QList<qsizetype> positions;
-            for (words.removeFirst(); !words.isEmpty() && words.first() != "append";)
-                positions << words.takeFirst().toInt();
-            list.removeLines(positions);
+        // Steps: "remove" and the positions of the lines a pass takes,
+        // "append" of two names, and "type", a name typed at the caret.
+        const QStringList words = write.split(u' ');
+        for (qsizetype i = 0; i < words.size();) {
+            const QString step = words.at(i++);
+            if (step == "remove") {
+                QList<qsizetype> positions;
+                for (; i < words.size() && words.at(i).front().isDigit(); ++i)
+                    positions << words.at(i).toInt();
+                list.removeLines(positions);
+            } else if (step == "append") {
+                list.appendLines({QStringLiteral("王五"), QStringLiteral("赵六")});
+            } else if (step == "type") {
+                box.insertPlainText(QStringLiteral("钱七\n"));
+            }
         }
-        if (words.contains("append"))
-            list.appendLines({QStringLiteral("王五"), QStringLiteral("赵六")});
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         QCOMPARE(events, told);
