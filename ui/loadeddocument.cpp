@@ -45,8 +45,9 @@ bool LoadedDocument::load(const QByteArray &utf8)
 
 bool LoadedDocument::holds(const QByteArray &utf8) const
 {
-    // Shared bytes are the same text without comparing them.
-    return m_loader && m_isLoaded && (m_loaded.isSharedWith(utf8) || m_loaded == utf8);
+    // The same bytes, not an equal copy: comparing a big text byte by byte
+    // would cost the UI thread about what taking the document over saves.
+    return m_loader && m_isLoaded && m_loaded.isSharedWith(utf8);
 }
 
 void *LoadedDocument::takeDocument()

@@ -25,7 +25,8 @@ public:
     // Once, on any thread. False when the component could not take the text
     // (out of memory): the box is then written the usual way.
     bool load(const QByteArray &utf8);
-    // Whether this holds exactly that text: the same bytes, loaded whole.
+    // Whether this holds exactly that text: the very bytes it was loaded
+    // from, shared, and loaded whole.
     bool holds(const QByteArray &utf8) const;
     // The document, for the box to take over: the caller owns its one
     // reference, and this holds nothing from then on.

@@ -330,14 +330,18 @@ private Q_SLOTS:
         QCOMPARE(box->toUtf8(), after);
     }
 
-    // Only a document that holds exactly the text to write is taken over;
-    // any other is left, and the text goes in as usual.
+    // Only a document loaded from the very text to write is taken over; any
+    // other is left, and the text goes in as usual.
     void writesTheTextItselfUnlessTheLoadedOneIsIt_data()
     {
         QTest::addColumn<QByteArray>("loaded");
         QTest::addColumn<QByteArray>("written");
         QTest::newRow("another text") << QByteArray("a\nb\n") << QByteArray("a\nc\n");
         QTest::newRow("the text cut short") << QByteArray("a\nb\n") << QByteArray("a\nb\nc\n");
+        // Only the very bytes it was loaded from vouch for a document:
+        // comparing a big text would cost what taking it over saves.
+        QTest::newRow("an equal text in bytes of its own")
+            << QByteArray("a\nb\n") << QByteArray("a\nb\n");
     }
     void writesTheTextItselfUnlessTheLoadedOneIsIt()
     {
