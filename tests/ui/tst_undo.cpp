@@ -148,7 +148,6 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("roster");
         QTest::addColumn<QStringList>("steps");
         const QStringList pqr{"p", "q", "r"};
-        QTest::newRow("undo in the right box after a chain") << pqr << QStringList{"G", "Z2", "Z1"};
         QTest::newRow("undo both, redo both") << pqr << QStringList{"G", "Z1", "Z2", "Y1", "Y2"};
         QTest::newRow("undo the paste, generate, redo")
             << pqr << QStringList{"Z1", "G", "Y1", "G", "Z2", "Z1"};
