@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("English I and i") << "en_US"
                                          << "IVAN"
                                          << "ivan" << true;
+        QTest::newRow("English I and ı") << "en_US"
+                                         << "IVAN"
+                                         << "ıvan" << false;
         QTest::newRow("Turkish I and i") << "tr_TR"
                                          << "IVAN"
                                          << "ivan" << false;
