@@ -15,6 +15,10 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 
+    // Learnt by the first case that asks for the bridge: a platform without
+    // one does not grow one later, so the cases after it need not wait.
+    bool m_noBridge = false;
+
 private slots:
     void controlsHaveChineseNamesAndDescriptions_data()
     {
@@ -152,7 +156,8 @@ private slots:
         // Only a platform with a screen-reader bridge turns accessibility on;
         // the run under the AT-SPI bus (NORVESSA_ATSPI=1) must get there.
         QAccessible::setActive(true);
-        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) {
+        if (m_noBridge || !QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) {
+            m_noBridge = true;
             QAccessible::installUpdateHandler(nullptr);
             QVERIFY2(qEnvironmentVariableIsEmpty("NORVESSA_ATSPI"),
                      "accessibility did not come on");
