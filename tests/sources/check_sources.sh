@@ -13,23 +13,39 @@ mapfile -t cxx < <(find app ui reorder platform tests bench -type f \( -name '*.
 mapfile -t other < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f \
   \( -name 'CMakeLists.txt' -o -name '*.cmake' -o -name '*.sh' -o -name '*.py' \) -print | sort)
 
+# Read in the shell: two programs started for each of some 200 files took
+# most of the check's time.
+licensed() {
+  local line n=0
+  # The last line may lack its line break.
+  while ((n++ < 5)) && { IFS= read -r line || [ -n "$line" ]; }; do
+    [[ $line != *'SPDX-License-Identifier: GPL-3.0-or-later'* ]] || return 0
+  done <"$1"
+  return 1
+}
+
 status=0
 for f in "${cxx[@]}" "${other[@]}"; do
-  if ! head -n 5 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later'; then
+  if ! licensed "$f"; then
     echo "no SPDX licence line: $f"
     status=1
   fi
 done
 
-formatted=("${cxx[@]/*.h.in/}")
-for f in "${formatted[@]}"; do
-  [ -n "$f" ] || continue
-  if ! clang-format --dry-run --Werror "$f" 2>/dev/null; then
-    echo "not formatted (clang-format -i $f):"
-    clang-format "$f" | diff -u "$f" - | head -n 20 || true
-    status=1
-  fi
-done
+# One clang-format for all the files; only when it finds a fault, one for
+# each file, to show where.
+formatted=()
+for f in "${cxx[@]}"; do [[ $f == *.h.in ]] || formatted+=("$f"); done
+if ! clang-format --dry-run --Werror "${formatted[@]}" 2>/dev/null; then
+  for f in "${formatted[@]}"; do
+    if ! clang-format --dry-run --Werror "$f" 2>/dev/null; then
+      echo "not formatted (clang-format -i $f):"
+      clang-format "$f" | diff -u "$f" - | head -n 20 || true
+      status=1
+    fi
+  done
+  ((status == 1)) || { echo "clang-format failed on the files as a whole"; status=1; }
+fi
 
 ((status == 0)) && echo "${#cxx[@]} C++ files and ${#other[@]} build and script files keep the house rules"
 exit $status
