@@ -22,10 +22,10 @@ if [ "${1:-}" = --installer ]; then
 fi
 
 scripts/setup-windows.sh
-# The windows preset takes them from here.
-NORVESSA_CROSS_QT=$(scripts/cross-qt.sh)
-NORVESSA_CROSS_QSCINTILLA=$(scripts/cross-qscintilla.sh)
-export NORVESSA_CROSS_QT NORVESSA_CROSS_QSCINTILLA
+# Into the cache, where the windows preset's toolchain file
+# (cmake/windows-toolchain.cmake) finds them.
+scripts/cross-qt.sh >/dev/null
+scripts/cross-qscintilla.sh >/dev/null
 dir=build-windows
 
 scripts/build.sh windows "$@"
