@@ -7,10 +7,15 @@
 //   dialogtext              prints the title and then the text of the one
 //                           visible dialog box, one line each, in UTF-8, or
 //                           exits with 1 when there is none.
-//   dialogtext BUTTON_ID    does the same, then clicks the button with that
+//   dialogtext BUTTON_ID [TEXT...]
+//                           does the same, then clicks the button with that
 //                           id (IDOK and a wizard's Next are 1, IDCANCEL 2,
 //                           IDYES 6), or exits with 2 when it is missing or
-//                           disabled.
+//                           disabled, and with 3, clicking nothing, when the
+//                           box shows one of the TEXTs, whole, in a visible
+//                           control (a wizard's page that must take no
+//                           click): read and clicked in one go, so that the
+//                           page cannot change in between.
 
 #include <windows.h>
 
@@ -30,7 +35,7 @@ BOOL CALLBACK collectDialogs(HWND window, LPARAM lparam)
     return TRUE;
 }
 
-BOOL CALLBACK printStatic(HWND child, LPARAM)
+BOOL CALLBACK printStatic(HWND child, LPARAM lparam)
 {
     wchar_t className[64] = {};
     ::GetClassNameW(child, className, 64);
@@ -39,6 +44,10 @@ BOOL CALLBACK printStatic(HWND child, LPARAM)
     wchar_t text[1024] = {};
     if (::GetWindowTextW(child, text, 1024) == 0)
         return TRUE; // the icon
+    // A page that leaves the window keeps the texts it no longer shows (the
+    // finish page, the heading of the page before): only what is seen counts.
+    if (::IsWindowVisible(child))
+        reinterpret_cast<std::vector<std::wstring> *>(lparam)->push_back(text);
     char utf8[4096] = {};
     ::WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
     std::printf("%s\n", utf8);
@@ -59,8 +68,15 @@ int wmain(int argc, wchar_t **argv)
     char utf8[1024] = {};
     ::WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
     std::printf("%s\n", utf8);
-    ::EnumChildWindows(dialog, printStatic, 0);
+    std::vector<std::wstring> texts;
+    ::EnumChildWindows(dialog, printStatic, reinterpret_cast<LPARAM>(&texts));
     std::fflush(stdout);
+    for (int i = 2; i < argc; ++i) {
+        for (const std::wstring &text : texts) {
+            if (text == argv[i])
+                return 3;
+        }
+    }
     if (argc > 1) {
         // A click, as the user's: a disabled button (Next while the files
         // are copied) takes none, and the caller is told.

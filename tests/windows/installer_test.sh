@@ -229,18 +229,19 @@ wine_exit_copy
 wizard "$IDRETRY"
 e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
 wizard "$IDYES"
-# Next once on each page: a click is posted, and a slow wizard may still show
-# the page it was made on when the loop comes round again. The page that
-# copies the files moves on to the finish page by itself, as a user sees it,
-# so it takes no click: one posted there as it moves on would land on Finish.
-clicks=0
-: >"$E2E_WORK/clicked.txt"
-copying_page() { grep -qxE 'Installing|Installation Complete' "$E2E_WORK/box.txt"; }
+# Next once on each page. Two kinds of page take no click, and dialogtext,
+# which reads the page and clicks in one go, is told their headings: the
+# page last clicked, which a slow wizard may still show when the loop comes
+# round again, and the page that copies the files, which moves on to the
+# finish page by itself, as a user sees it (a click posted there as it
+# moves on would land on Finish). Read first and clicked in a second run,
+# the page could move on in between.
+clicks=0 clicked=
 until e2e_ended "$wizard_pid"; do
-  if wizard && ! copying_page && ! cmp -s "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt" && wizard "$IDNEXT"; then
+  if wizard "$IDNEXT" Installing 'Installation Complete' ${clicked:+"$clicked"}; then
     cp "$E2E_WORK/box.txt" "$E2E_WORK/page-$((++clicks)).txt"
-    cp "$E2E_WORK/box.txt" "$E2E_WORK/clicked.txt"
-    note "Next on: $(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p)"
+    clicked=$(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p | tr -d '\r')
+    note "Next on: $clicked"
   fi
   ((clicks <= 5)) || fail "the wizard took $clicks clicks of Next and goes on: $(cat "$E2E_WORK/box.txt")"
   sleep 0.5
