@@ -169,15 +169,17 @@ e2e_search_windows() {
 }
 
 # Prints the id of the program's window once it is on screen and drawn, so
-# that clicks reach it and screenshots show it.
+# that clicks reach it and screenshots show it. A first start under Wine, in
+# a prefix of the test's own, takes a few seconds alone and several times
+# that beside other tests on a busy machine: a minute is allowed.
 e2e_find_window() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + 60))
   while e2e_search_windows --onlyvisible --name "$WINDOW_TITLE" && [ -z "$E2E_FOUND" ]; do
-    ((SECONDS < deadline)) || fail "no window titled $NORVESSA_WINDOW_TITLE appeared within 20s"
+    ((SECONDS < deadline)) || fail "no window titled $NORVESSA_WINDOW_TITLE appeared within 60s"
     sleep 0.1
   done
   [ "$(wc -l <<<"$E2E_FOUND")" -eq 1 ] || fail "more than one Norvessa window: $E2E_FOUND"
-  e2e_wait_until 20 "window $E2E_FOUND to be drawn" window_drawn "$E2E_FOUND"
+  e2e_wait_until 60 "window $E2E_FOUND to be drawn" window_drawn "$E2E_FOUND"
   echo "$E2E_FOUND"
 }
 # Fails unless the program with the given pid runs and owns the window.

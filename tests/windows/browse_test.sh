@@ -91,7 +91,7 @@ for entry in "${cases[@]}"; do
   e2e_shot "$DIALOG" "$ARTEFACTS/norvessa-windows-browse-offer.png"
   clipboard_set "$MARKER"
   xdotool key ctrl+a ctrl+c
-  e2e_wait_until 10 "the offered name to be copied" clipboard_changed
+  e2e_wait_until 30 "the offered name to be copied" clipboard_changed
   offered=$(clipboard)
   note "the dialog offers: $offered"
   [ "$offered" = "$name" ] || fail "the dialog offers '$offered', not '$name'"
