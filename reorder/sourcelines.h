@@ -36,6 +36,18 @@ public:
     // The lines at these positions, in their order.
     QStringList linesAt(const QList<qsizetype> &positions) const;
     qsizetype count() const { return m_spans.size(); }
+
+    // The bytes of the lines at these positions (ascending), each ended by
+    // LF, as a box holds lines written to it.
+    QByteArray bytesAt(const QList<qsizetype> &positions) const;
+    // In one walk: the bytes of the lines at these positions (ascending) and
+    // of the others, each ended by LF.
+    struct Split
+    {
+        QByteArray taken;
+        QByteArray kept;
+    };
+    Split split(const QList<qsizetype> &positions) const;
     // Whether later passes read group numbers.
     bool isGrouped() const { return !m_groupOf.isEmpty(); }
 
@@ -49,6 +61,11 @@ private:
     {
         return QUtf8StringView(m_text).sliced(m_spans.at(position).start,
                                               m_spans.at(position).length);
+    }
+    QByteArrayView bytesOfLine(qsizetype position) const
+    {
+        return QByteArrayView(m_text).sliced(m_spans.at(position).start,
+                                             m_spans.at(position).length);
     }
     QString textAt(qsizetype position) const;
     void group();
