@@ -4,7 +4,6 @@
 #include "memolinelist.h"
 
 #include "memobox.h"
-#include "passwrites.h"
 #include "sourcelines.h"
 
 namespace {

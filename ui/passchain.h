@@ -4,7 +4,6 @@
 #pragma once
 
 #include "lineequality.h"
-#include "passwrites.h"
 #include "reorderpass.h"
 #include "sourcelines.h"
 
@@ -28,17 +27,18 @@ class HandOffThreads;
 QString targetCountMessage(int count);
 
 // The chains of passes that Generate starts: what moves the names of the
-// source box to the target box, pass after pass. The life of one pass:
+// source box to the target box, pass after pass. The life of one pass, in
+// four files:
 //
-//   1. startPass() (Generate, on the UI thread) starts a job on the pass
-//      thread (platform/threads/handoffthreads.h).
+//   1. startPass() (Generate, on the UI thread; ui/passchain.cpp) starts a
+//      job on the pass thread (platform/threads/handoffthreads.cpp).
 //   2. The job has takeSource() run on the UI thread: a copy of the source
 //      box's text, or the lines the last pass left there while the box is
 //      unchanged, and the case fold of the chain.
-//   3. On the pass thread, workOut() plans the pass (reorder/sourcelines.h)
-//      and makes the bytes both boxes will hold (reorder/passwrites.h).
+//   3. On the pass thread, workOut() plans the pass and makes the bytes both
+//      boxes will hold (reorder/sourcelines.cpp: planPass(), writesOf()).
 //   4. The job hands write() to the UI thread and waits: the pass's one
-//      unit of work on the boxes. It writes both boxes (ui/memobox.h),
+//      unit of work on the boxes. It writes both boxes (ui/memobox.cpp),
 //      starts the next pass through Generate while lines remain, and shows
 //      the target's count.
 //

@@ -3,7 +3,6 @@
 
 #include "inlinechain.h"
 #include "linelist.h"
-#include "passwrites.h"
 #include "reorderpass.h"
 #include "sourcelines.h"
 
