@@ -20,6 +20,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # the sources' layout, checked by the test suite
   clang-format
+  # the Windows installer's NSIS template: CMake's, with Norvessa's changes patched in
+  patch
   # a real window manager, for the frame and the work area
   openbox
   # fuzzing the style reader: clang and its libFuzzer

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # House rules every source file keeps: it carries its licence as an SPDX
-# line, and C++ is laid out as .clang-format says.
+# line, and C++ is laid out as .clang-format says. A file that holds others'
+# work beside Norvessa's names both licences, and the texts of the others'
+# are in LICENSES/.
 #
 #   check_sources.sh <source tree>
 set -euo pipefail
@@ -11,14 +13,34 @@ cd "$1"
 
 mapfile -t cxx < <(find app ui reorder platform tests bench -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) | sort)
 mapfile -t other < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f \
-  \( -name 'CMakeLists.txt' -o -name '*.cmake' -o -name '*.sh' -o -name '*.py' \) -print | sort)
+  \( -name 'CMakeLists.txt' -o -name '*.cmake' -o -name '*.sh' -o -name '*.py' -o -name '*.nsh' \) -print | sort)
+
+# Others' work beside Norvessa's, and the licence expression of each.
+declare -A mixed=(
+  # CMake's own NSIS template, with the installer's changes
+  [packaging/windows/NSIS.template.patch]="BSD-3-Clause AND GPL-3.0-or-later"
+)
 
 status=0
-for f in "${cxx[@]}" "${other[@]}"; do
-  if ! head -n 5 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later'; then
-    echo "no SPDX licence line: $f"
+for f in "${cxx[@]}" "${other[@]}" "${!mixed[@]}"; do
+  licence=${mixed[$f]:-GPL-3.0-or-later}
+  if ! head -n 5 "$f" | grep -qF "SPDX-License-Identifier: $licence"; then
+    echo "no SPDX licence line for $licence: $f"
     status=1
   fi
+done
+for licence in "${mixed[@]}"; do
+  for id in $licence; do
+    case $id in
+      AND | OR | GPL-3.0-or-later) ;;
+      *)
+        if [ ! -s "LICENSES/$id.txt" ]; then
+          echo "no text of $id in LICENSES/$id.txt"
+          status=1
+        fi
+        ;;
+    esac
+  done
 done
 
 formatted=("${cxx[@]/*.h.in/}")
@@ -31,5 +53,5 @@ for f in "${formatted[@]}"; do
   fi
 done
 
-((status == 0)) && echo "${#cxx[@]} C++ files and ${#other[@]} build and script files keep the house rules"
+((status == 0)) && echo "${#cxx[@]} C++ files, ${#other[@]} build and script files and ${#mixed[@]} of others' work keep the house rules"
 exit $status
