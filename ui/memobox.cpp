@@ -101,6 +101,8 @@ MemoBox::MemoBox(QWidget *parent)
     callDirect(*this, SCI_ADDREFDOCUMENT, 0, m_firstDocument);
     const intptr_t document = callDirect(*this, SCI_CREATEDOCUMENT, 0, kDocumentOptions);
     useDocument(document);
+    // Enter types LF, as the program writes, on Windows too.
+    setEolMode(EolUnix);
     setWrapMode(WrapNone);
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);
