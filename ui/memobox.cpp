@@ -121,6 +121,10 @@ MemoBox::MemoBox(QWidget *parent)
     // plain box, instead of a fixed 2,000 pixels.
     setScrollWidth(1);
     setScrollWidthTracking(true);
+    // Every line shown keeps its layout from one paint to the next, not the
+    // caret's line alone: laying out a line measures all of it, and a line
+    // of millions of characters takes seconds each time.
+    SendScintilla(SCI_SETLAYOUTCACHE, long(SC_CACHE_PAGE));
     // Set after the wrap mode: the component resets both policies there.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

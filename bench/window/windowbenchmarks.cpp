@@ -109,6 +109,47 @@ void repeats(benchmark::State &state)
     }
 }
 
+// A step of the long-line case: the keys the window's measurement and the
+// peer's report it under, and the name its counters go by.
+struct LongLineStep
+{
+    const char *box;
+    const char *peer;
+    const char *counter;
+};
+
+void longLine(benchmark::State &state)
+{
+    const QStringList roster{QStringLiteral("--lines=%1").arg(kLongLineRosterLines),
+                             QStringLiteral("--long-line=%1").arg(state.range(0))};
+    for (auto _ : state) {
+        const auto box = measure(state, QStringList{QStringLiteral("--case=longline")} + roster);
+        const auto peer = box
+            ? measure(state, QStringList{QStringLiteral("--case=longpeer")} + roster)
+            : std::nullopt;
+        if (!peer)
+            return;
+        state.SetIterationTime(box->number("chain_ms") / 1e3);
+        const LongLineStep steps[] = {
+            {"paste_ms", "peer_paste_ms", "paste"},
+            {"end_ms", "peer_end_ms", "end"},
+            {"chain_ms", "peer_chain_ms", "chain"},
+            {"longest_ui_block_ms", "peer_block_ms", "block"},
+            {"target_end_ms", "peer_target_end_ms", "target_end"},
+        };
+        for (const LongLineStep &step : steps) {
+            const double boxMs = box->number(QLatin1String(step.box));
+            const double peerMs = peer->number(QLatin1String(step.peer));
+            const std::string name = step.counter;
+            state.counters[name + "_ms"] = boxMs;
+            state.counters[name + "_peer_ms"] = peerMs;
+            state.counters[name + "_per_peer"] = boxMs / peerMs;
+        }
+        state.counters["peak_MiB"] = box->number("peak_kb") / kib;
+        state.counters["peer_peak_MiB"] = peer->number("peak_kb") / kib;
+    }
+}
+
 // A measurement on the X server this program was given (the offscreen
 // platform has no bridge to the accessibility bus), with accessibility
 // switched on or left off.
@@ -172,6 +213,9 @@ void registerWindowBenchmarks(const WindowOptions &options)
                        literalSizes)
             ->Repetitions(1);
     timedByProcess(benchmark::RegisterBenchmark("repeats", repeats), options.repeatSizes);
+    if (!options.longLineChars.empty())
+        timedByProcess(benchmark::RegisterBenchmark("longline", longLine), options.longLineChars)
+            ->ArgName("chars");
     if (options.accessibility)
         timedByProcess(benchmark::RegisterBenchmark("accessibility", accessibility), options.sizes);
 }
