@@ -9,6 +9,7 @@
 #include "opendialog.h"
 #include "passchain.h"
 #include "productfacts.h"
+#include "screenreaders.h"
 #include "shell/shellopen.h"
 #include "sitesettings.h"
 
@@ -38,6 +39,8 @@ TForm1::TForm1(platform::HandOffThreads &passThreads, QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , OpenDialog1(std::make_unique<QtFileOpenDialog>())
 {
+    // A screen reader presents the window as a window, not as a pane.
+    installScreenReaderRoles();
     ui->setupUi(this);
     m_chain = new PassChain(
         *ui->Memo1, *ui->Memo2, *ui->StatusBar1, passThreads, [this] { Button4Click(); }, this);

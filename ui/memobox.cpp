@@ -373,40 +373,39 @@ void MemoBox::useDocument(intptr_t document)
 
 void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
 {
-    struct Removed
-    {
-        qsizetype offset;
-        QString text;
-    };
-    QList<Removed> removed;
+    if (ranges.isEmpty())
+        return;
+    // One change from the start of the first range to the end of the last:
+    // what lies between the ranges goes back in. Deleting each range where
+    // it is would move the text and the scroll bars once a range, and tell
+    // screen readers once a range, a line at a time; this is one write,
+    // told once, however many lines go.
+    const qsizetype spanStart = ranges.first().start;
+    const qsizetype spanEnd = ranges.last().start + ranges.last().length;
+    const auto *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    QByteArray kept;
+    kept.reserve(spanEnd - spanStart);
+    for (qsizetype i = 0; i + 1 < ranges.size(); ++i) {
+        const qsizetype from = ranges.at(i).start + ranges.at(i).length;
+        kept.append(text + from, ranges.at(i + 1).start - from);
+    }
     const bool tell = QAccessible::isActive();
+    qsizetype offset = 0;
     qsizetype charactersAfter = -1;
+    QString before;
     if (tell) {
-        // One walk through the text for all the offsets.
-        const qsizetype total = characterCount();
-        const auto *text =
-            static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-        qsizetype position = 0, offset = 0, gone = 0;
-        for (const ByteRange &range : ranges) {
-            offset += charactersIn(QByteArrayView(text + position, range.start - position));
-            const QByteArrayView bytes(text + range.start, range.length);
-            removed.append({offset, textOf(bytes)});
-            offset += charactersIn(bytes);
-            gone += charactersIn(bytes);
-            position = range.start + range.length;
-        }
-        charactersAfter = total - gone;
+        const QByteArrayView span(text + spanStart, spanEnd - spanStart);
+        offset = charactersIn(QByteArrayView(text, spanStart));
+        before = textOf(span);
+        charactersAfter = characterCount() - charactersIn(span) + charactersIn(kept);
     }
     programWrite([&] {
-        // From the end, so the earlier ranges keep their positions.
-        for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
-            SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(range->start),
-                          long(range->length));
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(spanStart), long(spanEnd));
+        SendScintilla(SCI_REPLACETARGET, uintptr_t(kept.size()), kept.constData());
     });
     m_characters = charactersAfter;
-    // Told from the end as well, so that each offset holds when it is told.
-    for (auto range = removed.crbegin(); range != removed.crend(); ++range) {
-        QAccessibleTextRemoveEvent event(this, int(range->offset), range->text);
+    if (tell) {
+        QAccessibleTextUpdateEvent event(this, int(offset), before, textOf(kept));
         QAccessible::updateAccessibility(&event);
     }
 }

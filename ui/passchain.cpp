@@ -7,6 +7,7 @@
 #include "loadeddocument.h"
 #include "memobox.h"
 #include "paintpacing.h"
+#include "screenreaders.h"
 #include "threads/handoffthreads.h"
 
 #include <QLocale>
@@ -31,6 +32,7 @@ PassChain::PassChain(MemoBox &source, MemoBox &target, QStatusBar &status,
     , m_threads(threads)
     , m_generate(std::move(generate))
     , m_paintPacing(new PaintPacing({&source, &target, &status}, {}, this))
+    , m_chainEnd(new SpokenNotice(&status))
 {
 }
 
@@ -159,7 +161,13 @@ void PassChain::write(Work work)
     if (reorder::continuesChain(work.plan))
         m_generate();
     // A message with no time-out spans the whole bar and stays.
-    m_status.showMessage(targetCountMessage(targetCount));
+    const QString message = targetCountMessage(targetCount);
+    m_status.showMessage(message);
+    // No pass is left to write: the last chain has ended, and a screen
+    // reader says so once, whichever control has the focus. The status
+    // bar's own change is spoken only when it has the focus itself.
+    if (m_passesToWrite == 1)
+        m_chainEnd->announce(message);
     passWritten();
 }
 

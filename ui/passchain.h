@@ -18,6 +18,7 @@ class LoadedDocument;
 class MemoBox;
 class PaintPacing;
 class QStatusBar;
+class SpokenNotice;
 
 namespace platform {
 class HandOffThreads;
@@ -40,7 +41,8 @@ QString targetCountMessage(int count);
 //   4. The job hands write() to the UI thread and waits: the pass's one
 //      unit of work on the boxes. It writes both boxes (ui/memobox.cpp),
 //      starts the next pass through Generate while lines remain, and shows
-//      the target's count.
+//      the target's count; after the last pass of every chain, screen
+//      readers are told that count too.
 //
 // Each pass is written as one unit: a pass never sees another half done. If
 // anything changed the source box between the copy and the write, the pass
@@ -107,6 +109,8 @@ private:
     platform::HandOffThreads &m_threads;
     std::function<void()> m_generate;
     PaintPacing *m_paintPacing;
+    // Tells screen readers the status bar's count when a chain ends.
+    SpokenNotice *m_chainEnd;
     int m_passesToWrite = 0;
     bool m_abandoned = false;
     // Letter case is folded under the locale the chain started with.
