@@ -7,7 +7,14 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace {
 
@@ -90,6 +97,109 @@ QByteArray copiedAll(MemoBox &box)
     QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
     return MemoBox::utf8Of(QApplication::clipboard()->text());
+}
+
+// Another program on the same desktop, to go through the clipboard that
+// programs share: on X11 the users' own xclip, which takes and prints the
+// very bytes; on Windows this test program itself, started again as a plain
+// Qt program (see main()). Elsewhere there is none.
+QString otherProgram()
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        return QCoreApplication::applicationFilePath();
+    return {};
+}
+
+// Starts the other program with the text on the clipboard, holding it there
+// until this program takes the clipboard over (xclip) or the program is
+// stopped.
+bool putByOtherProgram(QProcess &other, const QByteArray &utf8)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // Qt tells of the new owner of the clipboard.
+        QSignalSpy taken(QApplication::clipboard(), &QClipboard::dataChanged);
+        other.start(otherProgram(), {"-quiet", "-selection", "clipboard", "-i"});
+        other.write(utf8);
+        other.closeWriteChannel();
+        return taken.wait(10000);
+    }
+    QSignalSpy said(&other, &QProcess::readyReadStandardOutput);
+    other.start(otherProgram(), {"--put", QString::fromLatin1(utf8.toHex())});
+    return said.wait(30000) && other.readAllStandardOutput().trimmed() == "ready";
+}
+
+// Stops the other program if it still runs. On X11 this program takes the
+// clipboard over first, and xclip stops by itself: killed while it owns the
+// clipboard, the news of a clipboard without owner can come late, in the
+// next test, as if it told of the next owner.
+void stopOtherProgram(QProcess &other)
+{
+    if (other.state() == QProcess::NotRunning)
+        return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QApplication::clipboard()->setText(QString());
+        if (other.waitForFinished(5000))
+            return;
+    }
+    other.kill();
+    other.waitForFinished();
+}
+
+// What goes between programs of a text, where it is not the whole text.
+struct Carried
+{
+    QByteArray text;
+    const char *why = nullptr;
+};
+
+QByteArray upToNul(const QByteArray &utf8)
+{
+    return utf8.contains('\0') ? utf8.first(utf8.indexOf('\0')) : utf8;
+}
+
+// Text on the Windows clipboard ends at its first NUL, as the system's
+// Unicode text does (Qt reads it so), whichever program reads it. On X11 the
+// bytes go whole, but Qt reads another program's text as UTF-8 that drops a
+// byte order mark at the start, after taking a NUL at the end for a C
+// string's end.
+Carried carriedIn(const QByteArray &utf8)
+{
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        return {upToNul(utf8), "Text on the Windows clipboard ends at its first NUL."};
+    QByteArray text = utf8;
+    if (text.endsWith('\0'))
+        text.chop(1);
+    if (text.startsWith(bom))
+        text.remove(0, bom.size());
+    return {text, "Qt on X11 drops a NUL at the end and a byte order mark at the start."};
+}
+
+// xclip prints the very bytes this program hands it.
+Carried carriedOut(const QByteArray &utf8)
+{
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        return carriedIn(utf8);
+    return {utf8};
+}
+
+// What the other program reads from the clipboard, this program handing it
+// over meanwhile.
+QByteArray readByOtherProgram()
+{
+    QProcess other;
+    QSignalSpy finished(&other, &QProcess::finished);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        other.start(otherProgram(), {"-selection", "clipboard", "-o"});
+    else
+        other.start(otherProgram(), {"--get"});
+    if (!finished.wait(30000))
+        return "(the other program did not finish)";
+    const QByteArray printed = other.readAllStandardOutput();
+    return QGuiApplication::platformName() == QLatin1String("xcb")
+        ? printed
+        : QByteArray::fromHex(printed.trimmed());
 }
 
 } // namespace
@@ -211,7 +321,67 @@ private Q_SLOTS:
         QTest::keyClicks(&box, QStringLiteral("a"));
         QCOMPARE(box.toUtf8(), QByteArray("a"));
     }
+
+    // Between programs, through the clipboard the desktop shares: all that
+    // the platform carries arrives, both ways.
+    void betweenPrograms_data()
+    {
+        QTest::addColumn<QByteArray>("pasted");
+        QTest::addColumn<QByteArray>("held");
+        for (const Sample &sample : samples())
+            QTest::newRow(sample.name) << sample.pasted << sample.held;
+    }
+    void betweenPrograms()
+    {
+        QFETCH(QByteArray, pasted);
+        QFETCH(QByteArray, held);
+        if (otherProgram().isEmpty())
+            QSKIP("No other program shares this platform's clipboard.");
+        MemoBox box;
+        QProcess other;
+        const auto stop = qScopeGuard([&other] { stopOtherProgram(other); });
+        QVERIFY(putByOtherProgram(other, pasted));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        const Carried in = carriedIn(held);
+        if (in.text != held)
+            QEXPECT_FAIL("", in.why, Continue);
+        QCOMPARE(box.toUtf8(), held);
+        QCOMPARE(box.toUtf8(), in.text);
+
+        // Copying takes the clipboard over, and xclip stops.
+        box.setPlainText(MemoBox::textOf(held));
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+        const QByteArray read = readByOtherProgram();
+        const Carried out = carriedOut(held);
+        if (out.text != held)
+            QEXPECT_FAIL("", out.why, Continue);
+        QCOMPARE(read, held);
+        QCOMPARE(read, out.text);
+    }
 };
 
-QTEST_MAIN(TestClipboardText)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // Started again as the other program of the tests between programs.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--put")) {
+        QApplication::clipboard()->setText(
+            MemoBox::textOf(QByteArray::fromHex(arguments.at(2).toLatin1())));
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        // Until the test stops it.
+        QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--get")) {
+        const QByteArray read = MemoBox::utf8Of(QApplication::clipboard()->text()).toHex();
+        std::fputs(read.constData(), stdout);
+        return 0;
+    }
+    TestClipboardText test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_clipboardtext.moc"
