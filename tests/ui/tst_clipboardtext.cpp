@@ -160,23 +160,27 @@ QByteArray upToNul(const QByteArray &utf8)
 }
 
 // Text on the Windows clipboard ends at its first NUL, as the system's
-// Unicode text does (Qt reads it so), whichever program reads it. On X11 the
-// bytes go whole, but Qt reads another program's text as UTF-8 that drops a
-// byte order mark at the start, after taking a NUL at the end for a C
-// string's end.
+// Unicode text does, and Qt there reads it as UTF-16 that drops a byte order
+// mark at the start. On X11 the bytes go whole, but Qt reads another
+// program's text as UTF-8 that drops a byte order mark at the start, after
+// taking a NUL at the end for a C string's end.
 Carried carriedIn(const QByteArray &utf8)
 {
-    if (QGuiApplication::platformName() == QLatin1String("windows"))
-        return {upToNul(utf8), "Text on the Windows clipboard ends at its first NUL."};
-    QByteArray text = utf8;
-    if (text.endsWith('\0'))
+    const bool windows = QGuiApplication::platformName() == QLatin1String("windows");
+    QByteArray text = windows ? upToNul(utf8) : utf8;
+    if (!windows && text.endsWith('\0'))
         text.chop(1);
     if (text.startsWith(bom))
         text.remove(0, bom.size());
+    if (windows)
+        return {text,
+                "Text on the Windows clipboard ends at its first NUL, and Qt drops a "
+                "byte order mark at the start."};
     return {text, "Qt on X11 drops a NUL at the end and a byte order mark at the start."};
 }
 
-// xclip prints the very bytes this program hands it.
+// xclip prints the very bytes this program hands it; on Windows the other
+// program is a Qt program.
 Carried carriedOut(const QByteArray &utf8)
 {
     if (QGuiApplication::platformName() == QLatin1String("windows"))
