@@ -447,7 +447,8 @@ QMimeData *MemoBox::toMimeData(const QByteArray &text, bool rectangular) const
 void MemoBox::dropEvent(QDropEvent *event)
 {
     QsciScintilla::dropEvent(event);
-    // A text dropped inside itself stays where it was.
+    // A text dragged and dropped inside itself is not inserted again; what
+    // fromMimeData() set up must not wait for the user's next typing.
     disconnect(m_incoming);
 }
 
