@@ -459,7 +459,55 @@ QByteArray MemoBox::fromMimeData(const QMimeData *source, bool &rectangular) con
 {
     // Plain text only: no rectangular blocks in a plain box.
     rectangular = false;
-    return utf8Of(source->text());
+    QByteArray utf8 = utf8Of(source->text());
+    disconnect(m_incoming);
+    if (!utf8.contains('\0') || isReadOnly())
+        return utf8;
+    // The component stops at the first NUL of what it pastes or drops, and
+    // turns any other into a space. So it is given the text with spaces for
+    // NULs, and the text itself takes their place as the component inserts
+    // them, breaking lines as the box does. Nothing is inserted in a read-only
+    // box, or where a drop leaves the text as it was; see dropEvent().
+    const QByteArray text = utf8.replace("\r\n", "\n").replace('\r', '\n');
+    m_incoming = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                         [this, text](int, int change, const char *, int length) {
+                             if (!(change & SC_MOD_INSERTCHECK))
+                                 return;
+                             disconnect(m_incoming);
+                             if (length == text.size())
+                                 SendScintilla(SCI_CHANGEINSERTION, uintptr_t(text.size()),
+                                               text.constData());
+                         });
+    return QByteArray(text).replace('\0', ' ');
+}
+
+QMimeData *MemoBox::toMimeData(const QByteArray &text, bool rectangular) const
+{
+    // The component turns every NUL of the selection it copies into a space:
+    // where that is what it was given, the selection itself goes instead.
+    QByteArray utf8 = text;
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (text.contains(' ') && end - start == text.size() && SendScintilla(SCI_GETSELECTIONS) == 1) {
+        QByteArray selected(end - start + 1, Qt::Uninitialized);
+        SendScintilla(SCI_GETTEXTRANGE, start, end, selected.data());
+        selected.chop(1);
+        if (QByteArray(selected).replace('\0', ' ') == text)
+            utf8 = selected;
+    }
+    QMimeData *mime = QsciScintilla::toMimeData(utf8, rectangular);
+    // The component decodes with a conversion that drops a byte order mark at
+    // the start.
+    mime->setText(textOf(utf8));
+    return mime;
+}
+
+void MemoBox::dropEvent(QDropEvent *event)
+{
+    QsciScintilla::dropEvent(event);
+    // A text dragged and dropped inside itself is not inserted again; what
+    // fromMimeData() set up must not wait for the user's next typing.
+    disconnect(m_incoming);
 }
 
 void MemoBox::contextMenuEvent(QContextMenuEvent *event)

@@ -98,8 +98,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // Every paste and drop comes in through here.
+    // Every paste and drop comes in through here, and every copy, cut,
+    // drag and selection goes out through here.
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The component's own record of the box's document is not kept when the
@@ -136,4 +139,7 @@ private:
     intptr_t m_firstDocument = 0;
     // Makes the documents of newDocument(); see there.
     std::unique_ptr<QsciScintillaBase> m_documentMaker;
+    // Puts a pasted or dropped text that holds a NUL in place of what the
+    // component inserts for it; see fromMimeData().
+    mutable QMetaObject::Connection m_incoming;
 };
