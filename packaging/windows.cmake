@@ -90,10 +90,21 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Norvessa)
 set(CPACK_STRIP_FILES ON)
 # The folder as staged, straight into the installation folder.
 set(CPACK_PACKAGING_INSTALL_PREFIX "")
-# CMake's own NSIS template with the checks that come before anything is
-# changed (packaging/windows/NSIS.template.in says why a template of its
-# own); CPack finds it on the module path.
-list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+# The installer's NSIS template: CMake's own, with the calls of the checks
+# that come before anything is changed patched in (windows/
+# NSIS.template.patch says why). It is made here from the template of the
+# CMake that configures, which is the CMake that packs; CPack finds it on
+# the module path.
+include(${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis-template.cmake)
+norvessa_nsis_template("${NORVESSA_CMAKE_NSIS_TEMPLATE}"
+                       "${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in" nsis_template_report)
+if(nsis_template_report)
+  message(WARNING "CMake's NSIS template has moved since windows/NSIS.template.patch was made; "
+                  "read the changes against it:\n${nsis_template_report}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${NORVESSA_CMAKE_NSIS_TEMPLATE} ${CMAKE_CURRENT_SOURCE_DIR}/windows/NSIS.template.patch)
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 # A 64-bit installer for a 64-bit program: Program Files, not Program Files
 # (x86), and the registry's own view, not the 32-bit one. The checks read
 # the program's facts from the build.

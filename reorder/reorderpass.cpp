@@ -15,6 +15,11 @@ PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold)
         [&sourceLines](qsizetype p) -> const QString & { return sourceLines.at(p); }, fold);
 }
 
+bool continuesChain(const PassPlan &plan)
+{
+    return !plan.takenAt.isEmpty() && plan.sourceCount > plan.takenAt.size();
+}
+
 PassResult applyPass(const PassPlan &plan, LineList &source, LineList &target, PassHost &host)
 {
     PassResult result;
@@ -25,7 +30,7 @@ PassResult applyPass(const PassPlan &plan, LineList &source, LineList &target, P
     }
 
     result.targetCount = target.count();
-    result.nextPassStarted = result.moved > 0 && plan.sourceCount > result.moved;
+    result.nextPassStarted = continuesChain(plan);
     if (result.nextPassStarted)
         host.startNextPass();
     host.showTargetCount(result.targetCount);

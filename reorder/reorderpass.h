@@ -36,6 +36,11 @@ struct PassPlan
     qsizetype sourceCount = 0;
 };
 
+// Whether the chain goes on after this plan is carried out: it moved lines,
+// and lines remain. A pass that moves nothing ends the chain, so blank lines
+// left in the source do not make it run forever.
+bool continuesChain(const PassPlan &plan);
+
 // Takes every other line of the source (a line equal to one taken earlier in
 // this pass, under `fold`, waits for a later pass, blank lines stay).
 PassPlan planPass(const QStringList &sourceLines, const CaseFold &fold = CaseFold());

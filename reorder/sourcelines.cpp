@@ -86,6 +86,36 @@ QStringList SourceLines::linesAt(const QList<qsizetype> &positions) const
     return lines;
 }
 
+QByteArray SourceLines::bytesAt(const QList<qsizetype> &positions) const
+{
+    qsizetype size = positions.size();
+    for (const qsizetype position : positions)
+        size += m_spans.at(position).length;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const qsizetype position : positions)
+        bytes.append(bytesOfLine(position)).append('\n');
+    return bytes;
+}
+
+SourceLines::Split SourceLines::split(const QList<qsizetype> &positions) const
+{
+    Q_ASSERT(std::is_sorted(positions.cbegin(), positions.cend()));
+    // Room for the most either can take; pages never written cost nothing.
+    Split split;
+    split.taken.reserve(m_text.size() + positions.size());
+    split.kept.reserve(m_text.size() + m_spans.size());
+    auto next = positions.cbegin();
+    for (qsizetype i = 0; i < m_spans.size(); ++i) {
+        const bool taken = next != positions.cend() && *next == i;
+        if (taken)
+            ++next;
+        (taken ? split.taken : split.kept).append(bytesOfLine(i)).append('\n');
+    }
+    Q_ASSERT(next == positions.cend());
+    return split;
+}
+
 void SourceLines::group()
 {
     LineGroups groups(m_fold);
@@ -137,6 +167,30 @@ SourceLines SourceLines::afterPass(const PassPlan &plan) &&
         after.group();
     }
     return after;
+}
+
+bool rewritesWhole(qsizetype taken, qsizetype lineCount)
+{
+    return taken * 20 > lineCount;
+}
+
+PassWrites writesOf(const SourceLines &lines, const PassPlan &plan)
+{
+    Q_ASSERT(plan.sourceCount == lines.count());
+    PassWrites writes;
+    if (!rewritesWhole(plan.takenAt.size(), plan.sourceCount)) {
+        writes.taken = lines.bytesAt(plan.takenAt);
+        return writes;
+    }
+    SourceLines::Split split = lines.split(plan.takenAt);
+    writes.taken = std::move(split.taken);
+    writes.kept = std::move(split.kept);
+    return writes;
+}
+
+QByteArray textWithout(const SourceLines &lines, const QList<qsizetype> &positions)
+{
+    return lines.split(positions).kept;
 }
 
 } // namespace reorder

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QUtf8StringView>
 
+#include <optional>
+
 namespace reorder {
 
 // The source's lines as a chain carries them from one pass to the next: the
@@ -36,6 +38,18 @@ public:
     // The lines at these positions, in their order.
     QStringList linesAt(const QList<qsizetype> &positions) const;
     qsizetype count() const { return m_spans.size(); }
+
+    // The bytes of the lines at these positions (ascending), each ended by
+    // LF, as a box holds lines written to it.
+    QByteArray bytesAt(const QList<qsizetype> &positions) const;
+    // In one walk: the bytes of the lines at these positions (ascending) and
+    // of the others, each ended by LF.
+    struct Split
+    {
+        QByteArray taken;
+        QByteArray kept;
+    };
+    Split split(const QList<qsizetype> &positions) const;
     // Whether later passes read group numbers.
     bool isGrouped() const { return !m_groupOf.isEmpty(); }
 
@@ -50,6 +64,11 @@ private:
         return QUtf8StringView(m_text).sliced(m_spans.at(position).start,
                                               m_spans.at(position).length);
     }
+    QByteArrayView bytesOfLine(qsizetype position) const
+    {
+        return QByteArrayView(m_text).sliced(m_spans.at(position).start,
+                                             m_spans.at(position).length);
+    }
     QString textAt(qsizetype position) const;
     void group();
 
@@ -63,5 +82,28 @@ private:
     QList<qsizetype> m_groupSizes;
     qsizetype m_groupsLeft = 0;
 };
+
+// The bytes a pass writes into the two boxes, made on the pass's own thread
+// from the source's lines, so that the UI thread only hands them over.
+struct PassWrites
+{
+    // The lines the pass takes, each ended by LF, for the end of the target.
+    QByteArray taken;
+    // The source's whole text after the pass, each line ended by LF, when
+    // the source is rewritten whole; none when the lines taken are deleted
+    // where they are.
+    std::optional<QByteArray> kept;
+};
+
+// Deleting lines in place costs a move of the text after each line taken;
+// past about one line in twenty, writing what stays anew is cheaper.
+bool rewritesWhole(qsizetype taken, qsizetype lineCount);
+
+// The writes of a plan made from these lines.
+PassWrites writesOf(const SourceLines &lines, const PassPlan &plan);
+
+// The text of the lines but those at these positions (ascending), each line
+// ended by LF.
+QByteArray textWithout(const SourceLines &lines, const QList<qsizetype> &positions);
 
 } // namespace reorder

@@ -18,8 +18,12 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream dpkg-dev file
   # tests: the text boxes read through AT-SPI, as screen readers read them
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # the accessibility benchmark: a real screen reader running beside the window
+  orca
   # the sources' layout, checked by the test suite
   clang-format
+  # the Windows installer's NSIS template: CMake's, with Norvessa's changes patched in
+  patch
   # a real window manager, for the frame and the work area
   openbox
   # fuzzing the style reader: clang and its libFuzzer

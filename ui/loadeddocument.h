@@ -25,9 +25,9 @@ public:
     // Once, on any thread. False when the component could not take the text
     // (out of memory): the box is then written the usual way.
     bool load(const QByteArray &utf8);
-    // Whether this holds exactly that text: the very bytes it was loaded
-    // from, shared, and loaded whole.
-    bool holds(const QByteArray &utf8) const;
+    // Whether this was loaded from these very bytes (shared, not an equal
+    // copy), for the box to check what it is handed.
+    bool isLoadedFrom(const QByteArray &utf8) const;
     // The document, for the box to take over: the caller owns its one
     // reference, and this holds nothing from then on.
     void *takeDocument();

@@ -56,17 +56,6 @@ intptr_t callDirect(QsciScintillaBase &editor, unsigned int message, uintptr_t w
 // the memory, and a big write fills and moves half as much.
 constexpr intptr_t kDocumentOptions = QsciScintillaBase::SC_DOCUMENTOPTION_STYLES_NONE;
 
-// The box never shares its document, so the component's record of the one
-// it made first is never read again.
-void useDocumentWithoutStyles(QsciScintillaBase &box)
-{
-    const intptr_t document =
-        callDirect(box, QsciScintillaBase::SCI_CREATEDOCUMENT, 0, kDocumentOptions);
-    callDirect(box, QsciScintillaBase::SCI_SETDOCPOINTER, 0, document);
-    // The box holds the only reference now.
-    callDirect(box, QsciScintillaBase::SCI_RELEASEDOCUMENT, 0, document);
-}
-
 } // namespace
 
 QByteArray MemoBox::utf8Of(QStringView text)
@@ -103,8 +92,16 @@ QString MemoBox::textOf(QByteArrayView utf8)
 MemoBox::MemoBox(QWidget *parent)
     : QsciScintilla(parent)
 {
-    useDocumentWithoutStyles(*this);
-    setUtf8(true);
+    // The component's record of its document can only follow the documents
+    // it makes itself, and not one made without styles or loaded elsewhere.
+    // So the document it made first is kept alive: whatever still reaches
+    // the record through the component's own interface finds a document
+    // there, if not the box's.
+    m_firstDocument = callDirect(*this, SCI_GETDOCPOINTER, 0, 0);
+    callDirect(*this, SCI_ADDREFDOCUMENT, 0, m_firstDocument);
+    const intptr_t document = callDirect(*this, SCI_CREATEDOCUMENT, 0, kDocumentOptions);
+    useDocument(document);
+    // Enter types LF, as the program writes, on Windows too.
     setEolMode(EolUnix);
     setWrapMode(WrapNone);
     for (int margin = 0; margin < 5; ++margin)
@@ -112,7 +109,8 @@ MemoBox::MemoBox(QWidget *parent)
     // Rows and margins where a plain text box puts them: the toolkit's text
     // layout spaces rows a pixel further apart than the component does, and
     // the component has margins at the sides only.
-    SendScintilla(SCI_SETEXTRADESCENT, 1L);
+    setExtraDescent(1);
+    // The text's own side margins have no Qt setter.
     SendScintilla(SCI_SETMARGINLEFT, 0, 4L);
     SendScintilla(SCI_SETMARGINRIGHT, 0, 4L);
     setViewportMargins(0, 5, 0, 0);
@@ -121,8 +119,12 @@ MemoBox::MemoBox(QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The horizontal range follows the longest line laid out so far, as in a
     // plain box, instead of a fixed 2,000 pixels.
-    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
-    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
+    setScrollWidth(1);
+    setScrollWidthTracking(true);
+    // Every line shown keeps its layout from one paint to the next, not the
+    // caret's line alone: laying out a line measures all of it, and a line
+    // of millions of characters takes seconds each time.
+    SendScintilla(SCI_SETLAYOUTCACHE, long(SC_CACHE_PAGE));
     // Set after the wrap mode: the component resets both policies there.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -138,6 +140,11 @@ MemoBox::MemoBox(QWidget *parent)
     });
     applyFont();
     applyPalette();
+}
+
+MemoBox::~MemoBox()
+{
+    callDirect(*this, SCI_RELEASEDOCUMENT, 0, m_firstDocument);
 }
 
 QByteArray MemoBox::toUtf8() const
@@ -174,7 +181,7 @@ void MemoBox::clear()
 void MemoBox::insertPlainText(const QString &text)
 {
     const QByteArray utf8 = utf8Of(text);
-    SendScintilla(SCI_BEGINUNDOACTION);
+    beginUndoAction();
     writeEvenIfReadOnly([&] {
         SendScintilla(SCI_REPLACESEL, uintptr_t(0), "");
         const long position = SendScintilla(SCI_GETCURRENTPOS);
@@ -182,7 +189,7 @@ void MemoBox::insertPlainText(const QString &text)
         SendScintilla(SCI_REPLACETARGET, uintptr_t(utf8.size()), utf8.constData());
         SendScintilla(SCI_GOTOPOS, position + long(utf8.size()));
     });
-    SendScintilla(SCI_ENDUNDOACTION);
+    endUndoAction();
 }
 
 template<typename Write>
@@ -243,8 +250,25 @@ qsizetype MemoBox::characterCount() const
     return m_characters;
 }
 
-void MemoBox::replaceAll(const QByteArray &utf8, LoadedDocument *loaded)
+int MemoBox::lineCount() const
 {
+    // The component counts the empty piece after a closing break as a line.
+    return lines() - (endsWithBreak() ? 1 : 0);
+}
+
+bool MemoBox::endsWithBreak() const
+{
+    const long end = length();
+    if (end == 0)
+        return true;
+    // No Qt call reads one byte of the text.
+    const int last = int(SendScintilla(SCI_GETCHARAT, end - 1));
+    return last == '\n' || last == '\r';
+}
+
+void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded)
+{
+    Q_ASSERT(!loaded || loaded->isLoadedFrom(utf8));
     const bool tell = QAccessible::isActive();
     // The text this box last told is the text it holds while nothing has
     // changed it since: a chain's passes rewrite the box one after another,
@@ -253,8 +277,8 @@ void MemoBox::replaceAll(const QByteArray &utf8, LoadedDocument *loaded)
     if (tell)
         before = m_toldText ? *std::exchange(m_toldText, std::nullopt) : toPlainText();
     programWrite([&] {
-        if (loaded && loaded->holds(utf8)) {
-            takeOverDocument(loaded->takeDocument());
+        if (loaded) {
+            useDocument(intptr_t(loaded->takeDocument()));
             return;
         }
         SendScintilla(SCI_CLEARALL);
@@ -271,6 +295,12 @@ void MemoBox::replaceAll(const QByteArray &utf8, LoadedDocument *loaded)
     }
 }
 
+void MemoBox::appendLines(const QByteArray &utf8)
+{
+    // A last line typed without a closing break gets one first.
+    appendUtf8(endsWithBreak() ? utf8 : '\n' + utf8);
+}
+
 void MemoBox::appendUtf8(const QByteArray &utf8)
 {
     const bool tell = QAccessible::isActive();
@@ -283,9 +313,35 @@ void MemoBox::appendUtf8(const QByteArray &utf8)
     }
 }
 
-void MemoBox::reserveBytes(qsizetype bytes)
+void MemoBox::removeLines(const QList<qsizetype> &positions)
 {
-    SendScintilla(SCI_ALLOCATE, long(bytes));
+    Q_ASSERT(std::is_sorted(positions.cbegin(), positions.cend()));
+    Q_ASSERT(positions.isEmpty() || positions.last() < lineCount());
+    if (positions.isEmpty())
+        return;
+    const int lineTotal = lines();
+    QList<ByteRange> ranges;
+    ranges.reserve(positions.size());
+    for (const qsizetype line : positions) {
+        // A line with its break: up to where the next line starts.
+        const qsizetype start = positionFromLineIndex(int(line), 0);
+        const qsizetype end =
+            line + 1 < lineTotal ? positionFromLineIndex(int(line) + 1, 0) : qsizetype(length());
+        ranges.append({start, end - start});
+    }
+    const bool lastGoes = positions.last() + 1 == lineCount();
+    deleteRanges(ranges);
+    // Taking the last line of a text without a closing break leaves the one
+    // before it without its break.
+    if (lastGoes && !endsWithBreak())
+        appendUtf8("\n");
+}
+
+void MemoBox::reserveForAppending(qsizetype bytes)
+{
+    // The component moves its text when an insertion would fill the room to
+    // the last byte: one byte more.
+    SendScintilla(SCI_ALLOCATE, long(length() + bytes + 1));
 }
 
 std::shared_ptr<LoadedDocument> MemoBox::newDocument()
@@ -299,55 +355,57 @@ std::shared_ptr<LoadedDocument> MemoBox::newDocument()
         callDirect(*m_documentMaker, SCI_CREATELOADER, 0, kDocumentOptions)));
 }
 
-void MemoBox::takeOverDocument(void *document)
+void MemoBox::useDocument(intptr_t document)
 {
-    // A new document has the component's defaults; of those the box changes,
-    // the line break that Enter types belongs to the document. Read-only and
-    // undo are set anew by the write around this.
-    const long eolMode = SendScintilla(SCI_GETEOLMODE);
-    callDirect(*this, SCI_SETDOCPOINTER, 0, intptr_t(document));
-    callDirect(*this, SCI_RELEASEDOCUMENT, 0, intptr_t(document));
-    SendScintilla(SCI_SETEOLMODE, eolMode);
+    // Every document the box shows comes through here. A new document has
+    // the component's defaults: the text's encoding and the line break that
+    // Enter types belong to the document, and are set again. Read-only and
+    // undo are set by whoever writes.
+    const EolMode eol = eolMode();
+    callDirect(*this, SCI_SETDOCPOINTER, 0, document);
+    // The box holds the only reference now.
+    callDirect(*this, SCI_RELEASEDOCUMENT, 0, document);
+    setUtf8(true);
+    setEolMode(eol);
     // Where clearing the box leaves the view.
-    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+    setFirstVisibleLine(0);
 }
 
 void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
 {
-    struct Removed
-    {
-        qsizetype offset;
-        QString text;
-    };
-    QList<Removed> removed;
+    if (ranges.isEmpty())
+        return;
+    // One change from the start of the first range to the end of the last:
+    // what lies between the ranges goes back in. Deleting each range where
+    // it is would move the text and the scroll bars once a range, and tell
+    // screen readers once a range, a line at a time; this is one write,
+    // told once, however many lines go.
+    const qsizetype spanStart = ranges.first().start;
+    const qsizetype spanEnd = ranges.last().start + ranges.last().length;
+    const auto *text = static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    QByteArray kept;
+    kept.reserve(spanEnd - spanStart);
+    for (qsizetype i = 0; i + 1 < ranges.size(); ++i) {
+        const qsizetype from = ranges.at(i).start + ranges.at(i).length;
+        kept.append(text + from, ranges.at(i + 1).start - from);
+    }
     const bool tell = QAccessible::isActive();
+    qsizetype offset = 0;
     qsizetype charactersAfter = -1;
+    QString before;
     if (tell) {
-        // One walk through the text for all the offsets.
-        const qsizetype total = characterCount();
-        const auto *text =
-            static_cast<const char *>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-        qsizetype position = 0, offset = 0, gone = 0;
-        for (const ByteRange &range : ranges) {
-            offset += charactersIn(QByteArrayView(text + position, range.start - position));
-            const QByteArrayView bytes(text + range.start, range.length);
-            removed.append({offset, textOf(bytes)});
-            offset += charactersIn(bytes);
-            gone += charactersIn(bytes);
-            position = range.start + range.length;
-        }
-        charactersAfter = total - gone;
+        const QByteArrayView span(text + spanStart, spanEnd - spanStart);
+        offset = charactersIn(QByteArrayView(text, spanStart));
+        before = textOf(span);
+        charactersAfter = characterCount() - charactersIn(span) + charactersIn(kept);
     }
     programWrite([&] {
-        // From the end, so the earlier ranges keep their positions.
-        for (auto range = ranges.crbegin(); range != ranges.crend(); ++range)
-            SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(range->start),
-                          long(range->length));
+        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(spanStart), long(spanEnd));
+        SendScintilla(SCI_REPLACETARGET, uintptr_t(kept.size()), kept.constData());
     });
     m_characters = charactersAfter;
-    // Told from the end as well, so that each offset holds when it is told.
-    for (auto range = removed.crbegin(); range != removed.crend(); ++range) {
-        QAccessibleTextRemoveEvent event(this, int(range->offset), range->text);
+    if (tell) {
+        QAccessibleTextUpdateEvent event(this, int(offset), before, textOf(kept));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -401,7 +459,55 @@ QByteArray MemoBox::fromMimeData(const QMimeData *source, bool &rectangular) con
 {
     // Plain text only: no rectangular blocks in a plain box.
     rectangular = false;
-    return utf8Of(source->text());
+    QByteArray utf8 = utf8Of(source->text());
+    disconnect(m_incoming);
+    if (!utf8.contains('\0') || isReadOnly())
+        return utf8;
+    // The component stops at the first NUL of what it pastes or drops, and
+    // turns any other into a space. So it is given the text with spaces for
+    // NULs, and the text itself takes their place as the component inserts
+    // them, breaking lines as the box does. Nothing is inserted in a read-only
+    // box, or where a drop leaves the text as it was; see dropEvent().
+    const QByteArray text = utf8.replace("\r\n", "\n").replace('\r', '\n');
+    m_incoming = connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                         [this, text](int, int change, const char *, int length) {
+                             if (!(change & SC_MOD_INSERTCHECK))
+                                 return;
+                             disconnect(m_incoming);
+                             if (length == text.size())
+                                 SendScintilla(SCI_CHANGEINSERTION, uintptr_t(text.size()),
+                                               text.constData());
+                         });
+    return QByteArray(text).replace('\0', ' ');
+}
+
+QMimeData *MemoBox::toMimeData(const QByteArray &text, bool rectangular) const
+{
+    // The component turns every NUL of the selection it copies into a space:
+    // where that is what it was given, the selection itself goes instead.
+    QByteArray utf8 = text;
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    const long end = SendScintilla(SCI_GETSELECTIONEND);
+    if (text.contains(' ') && end - start == text.size() && SendScintilla(SCI_GETSELECTIONS) == 1) {
+        QByteArray selected(end - start + 1, Qt::Uninitialized);
+        SendScintilla(SCI_GETTEXTRANGE, start, end, selected.data());
+        selected.chop(1);
+        if (QByteArray(selected).replace('\0', ' ') == text)
+            utf8 = selected;
+    }
+    QMimeData *mime = QsciScintilla::toMimeData(utf8, rectangular);
+    // The component decodes with a conversion that drops a byte order mark at
+    // the start.
+    mime->setText(textOf(utf8));
+    return mime;
+}
+
+void MemoBox::dropEvent(QDropEvent *event)
+{
+    QsciScintilla::dropEvent(event);
+    // A text dragged and dropped inside itself is not inserted again; what
+    // fromMimeData() set up must not wait for the user's next typing.
+    disconnect(m_incoming);
 }
 
 void MemoBox::contextMenuEvent(QContextMenuEvent *event)

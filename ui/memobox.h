@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,7 @@ class MemoBox : public QsciScintilla
 
 public:
     explicit MemoBox(QWidget *parent = nullptr);
+    ~MemoBox() override;
 
     // Text to the box's UTF-8 and back, keeping every character UTF-8 can
     // hold (a lone surrogate becomes U+FFFD, a leading byte order mark stays).
@@ -58,24 +60,29 @@ public:
     // Goes up with every change of the text, by the user or the program.
     quint64 revision() const { return m_revision; }
 
+    // The box's text seen as a list of lines: a final empty piece after a
+    // closing line break is no line, so "a\nb\n" holds two lines.
+    int lineCount() const;
+    bool endsWithBreak() const;
+
     // The program's writes. The user cannot undo them: undoing part of a
     // pass in one box would take names out of it without giving them back
     // to the other. So a write goes unrecorded, and what was recorded
     // before it goes too, as it holds positions in a text that has moved.
-    // With `loaded` holding exactly that text, the box takes that document
-    // over instead of filling its own.
-    void replaceAll(const QByteArray &utf8, LoadedDocument *loaded = nullptr);
-    void appendUtf8(const QByteArray &utf8);
-    struct ByteRange
-    {
-        qsizetype start;
-        qsizetype length;
-    };
-    // Ranges in ascending order, not overlapping.
-    void deleteRanges(const QList<ByteRange> &ranges);
-    // Room for the text to grow to this many bytes without being moved, for
-    // a run of appends that is known to come.
-    void reserveBytes(qsizetype bytes);
+    //
+    // A new text. With `loaded`, a document loaded from that very text on
+    // another thread (newDocument()), the box takes that document over
+    // instead of filling its own.
+    void replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded = {});
+    // Lines, each ended by a break, at the end; a last line without a
+    // closing break gets one first.
+    void appendLines(const QByteArray &utf8);
+    // Takes out the lines at these positions (ascending, each below
+    // lineCount()) where they are.
+    void removeLines(const QList<qsizetype> &positions);
+    // Room for this many bytes more to be appended without the text being
+    // moved, for a run of appends that is known to come.
+    void reserveForAppending(qsizetype bytes);
     // An empty document for replaceAll(), to be filled on another thread.
     std::shared_ptr<LoadedDocument> newDocument();
 
@@ -91,16 +98,33 @@ protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    // Every paste and drop comes in through here.
+    // Every paste and drop comes in through here, and every copy, cut,
+    // drag and selection goes out through here.
     QByteArray fromMimeData(const QMimeData *source, bool &rectangular) const override;
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
+    // The component's own record of the box's document is not kept when the
+    // box takes a loaded document over: the box never shares its document,
+    // and these are not for it.
+    using QsciScintilla::document;
+    using QsciScintilla::setDocument;
+
+    struct ByteRange
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    // Ranges in ascending order, not overlapping.
+    void deleteRanges(const QList<ByteRange> &ranges);
+    void appendUtf8(const QByteArray &utf8);
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>
     void writeEvenIfReadOnly(Write write);
     qsizetype characterCount() const;
-    void takeOverDocument(void *document);
+    void useDocument(intptr_t document);
     void applyPalette();
     void applyFont();
 
@@ -111,6 +135,11 @@ private:
     // The whole text as replaceAll() last told it to screen readers, until
     // the text changes again.
     std::optional<QString> m_toldText;
+    // The document the component made first, which its record names.
+    intptr_t m_firstDocument = 0;
     // Makes the documents of newDocument(); see there.
     std::unique_ptr<QsciScintillaBase> m_documentMaker;
+    // Puts a pasted or dropped text that holds a NUL in place of what the
+    // component inserts for it; see fromMimeData().
+    mutable QMetaObject::Connection m_incoming;
 };

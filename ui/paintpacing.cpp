@@ -3,31 +3,28 @@
 
 #include "paintpacing.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
 using namespace std::chrono_literals;
 
-PaintPacing::PaintPacing(QWidget &window, std::chrono::milliseconds frame)
-    : QObject(&window)
-    , m_window(window)
+PaintPacing::PaintPacing(QList<QWidget *> paced, std::chrono::milliseconds frame, QObject *parent)
+    : QObject(parent)
     , m_frame(frame)
 {
+    Q_ASSERT(!paced.isEmpty());
+    for (QWidget *widget : paced)
+        m_paced.append(widget);
     m_frameEnd.setSingleShot(true);
     m_frameEnd.setTimerType(Qt::PreciseTimer);
-    connect(&m_frameEnd, &QTimer::timeout, this, &PaintPacing::paintNow);
-    // The widgets' repaint manager asks the top-level window to paint
-    // everything that is dirty in it with one UpdateRequest.
-    window.installEventFilter(this);
+    connect(&m_frameEnd, &QTimer::timeout, this, &PaintPacing::endFrame);
 }
 
 std::chrono::milliseconds PaintPacing::frame() const
 {
     if (m_frame > 0ms)
         return m_frame;
-    const QScreen *screen = m_window.screen();
+    const QScreen *screen = m_paced.first() ? m_paced.first()->screen() : nullptr;
     const qreal hertz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60.0;
     return std::chrono::milliseconds(qRound(1000.0 / hertz));
 }
@@ -37,39 +34,43 @@ void PaintPacing::setActive(bool active)
     if (active == m_active)
         return;
     m_active = active;
-    if (!active && m_paintPending) {
+    if (!active) {
         m_frameEnd.stop();
-        paintNow();
+        if (std::exchange(m_holding, false))
+            setUpdatesEnabled(true);
     }
 }
 
-void PaintPacing::paintNow()
+void PaintPacing::aboutToChange()
 {
-    if (!std::exchange(m_paintPending, false))
+    if (!m_active || m_holding)
         return;
-    // The repaint manager posts no new request while the one it thinks is
-    // on its way has not arrived, so the withheld one is delivered now.
-    m_letThrough = true;
-    QEvent updateRequest(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&m_window, &updateRequest);
-    m_letThrough = false;
+    if (m_frameEnd.isActive()) {
+        // A paint was let through less than a frame ago: this change waits
+        // for the frame's end.
+        m_holding = true;
+        setUpdatesEnabled(false);
+        return;
+    }
+    // The first change of a frame paints as usual, and starts the frame.
+    m_frameEnd.start(frame());
 }
 
-bool PaintPacing::eventFilter(QObject *watched, QEvent *event)
+void PaintPacing::endFrame()
 {
-    if (watched != &m_window || event->type() != QEvent::UpdateRequest)
-        return false;
-    const auto sinceLastPaint = std::chrono::milliseconds(m_sinceLastPaint.elapsed());
-    const bool withinFrame =
-        m_active && !m_letThrough && m_sinceLastPaint.isValid() && sinceLastPaint < frame();
-    if (withinFrame) {
-        m_paintPending = true;
-        if (!m_frameEnd.isActive())
-            m_frameEnd.start(frame() - sinceLastPaint);
-        return true;
+    Q_ASSERT(m_active);
+    if (!std::exchange(m_holding, false))
+        return;
+    // Turning updates on again repaints the widgets whole; that paint starts
+    // the next frame.
+    setUpdatesEnabled(true);
+    m_frameEnd.start(frame());
+}
+
+void PaintPacing::setUpdatesEnabled(bool enabled)
+{
+    for (const QPointer<QWidget> &widget : std::as_const(m_paced)) {
+        if (widget)
+            widget->setUpdatesEnabled(enabled);
     }
-    m_paintPending = false;
-    m_frameEnd.stop();
-    m_sinceLastPaint.start();
-    return false;
 }

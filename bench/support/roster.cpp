@@ -210,4 +210,24 @@ QString repeatsRoster(int lines)
     return text;
 }
 
+QString longLineRoster(int lines, int length)
+{
+    QString text = roster(lines);
+    // After the first kLongLinePlace line breaks.
+    qsizetype at = 0;
+    for (int breaks = 0; breaks < kLongLinePlace && at >= 0; ++breaks)
+        at = text.indexOf(u'\n', at) + 1;
+    if (at <= 0)
+        at = text.size();
+    QString line = QStringLiteral("Zoltan Lindqvist | note:");
+    line.reserve(length + 1);
+    const QString filler = QStringLiteral(" transferred from another school, see the file");
+    while (line.size() < length)
+        line += filler;
+    line.truncate(length);
+    line += u'\n';
+    text.insert(at, line);
+    return text;
+}
+
 } // namespace bench

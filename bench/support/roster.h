@@ -40,4 +40,10 @@ QString roster(int lines, RosterShape shape = {});
 // lines^2 / 4 times.
 QString repeatsRoster(int lines);
 
+// roster(lines) with one more line, `length` characters long, as its third:
+// a name and a note pasted in without its line breaks. Near the top, so that
+// both boxes show it as they start.
+QString longLineRoster(int lines, int length);
+inline constexpr int kLongLinePlace = 2;
+
 } // namespace bench

@@ -9,9 +9,11 @@
 // peak memory it reports belongs to that measurement alone.
 //
 //   bench_window [--sizes=N,...] [--repeat-sizes=N,...]
+//                [--long-line-chars=N,...]
 //                [--literal-timeout=SECONDS] [--benchmark_* flags]
 //   bench_window --case=chain|peer|limit|literal|peerchain --lines=N
 //                [--roster=mixed|repeats]      one measurement, as key=value
+//   bench_window --case=longline|longpeer --lines=N --long-line=CHARS
 //
 // The accessibility benchmarks need an X server and the accessibility bus,
 // which tests/support/in-xvfb.sh --atspi starts for the program it runs
@@ -48,6 +50,7 @@ int measurement(int argc, char **argv)
     which.name = bench::takeFlag(argc, argv, "case");
     which.lines = std::stoi(bench::takeFlag(argc, argv, "lines", "0"));
     which.roster = bench::takeFlag(argc, argv, "roster", "mixed");
+    which.longLine = std::stoi(bench::takeFlag(argc, argv, "long-line", "0"));
     if (argc > 1) {
         std::fprintf(stderr, "unknown argument %s\n", argv[1]);
         return 2;
@@ -70,6 +73,8 @@ int main(int argc, char **argv)
         bench::parseSizes(bench::takeFlag(argc, argv, "sizes", "1000,10000,100000,1000000"));
     options.repeatSizes =
         bench::parseSizes(bench::takeFlag(argc, argv, "repeat-sizes", "2000,4000,8000"));
+    options.longLineChars =
+        bench::parseSizes(bench::takeFlag(argc, argv, "long-line-chars", "10000000"));
     options.literalTimeoutMs =
         std::stoi(bench::takeFlag(argc, argv, "literal-timeout", "60")) * 1000;
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

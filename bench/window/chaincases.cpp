@@ -68,16 +68,8 @@ QString busiestKinds(const TimedApplication &app)
 
 } // namespace
 
-// Generate, from the press until the source box is empty and no pass is
-// pending.
-int caseChain(TimedApplication &app, QString roster)
+QStringList timeGenerate(TimedApplication &app, Window &window)
 {
-    Window window;
-    reportAccessibility();
-    window.source->setPlainText(roster);
-    window.target->clear();
-    const Setup setup = settledSetup(std::move(roster));
-
     std::vector<Clock::time_point> countTimes;
     QObject::connect(window.status, &QStatusBar::messageChanged, [&] {
         ++app.shownCounts;
@@ -148,7 +140,6 @@ int caseChain(TimedApplication &app, QString roster)
     report("busiest_other_events", busiestKinds(app));
     report("longest_count_gap_ms", longestGap);
     report("peak_kb", (long long)peakKb);
-    reportSetup(setup);
 
     // Every pass copies the source once and writes once, and shows its count
     // while it writes: anything else and the passes were told apart wrongly,
@@ -161,6 +152,20 @@ int caseChain(TimedApplication &app, QString roster)
                       .arg(writes.count)
                       .arg(app.shownCounts)
                       .arg(rooms.count);
+    return faults;
+}
+
+// Generate, from the press until the source box is empty and no pass is
+// pending.
+int caseChain(TimedApplication &app, QString roster)
+{
+    Window window;
+    reportAccessibility();
+    window.source->setPlainText(roster);
+    window.target->clear();
+    const Setup setup = settledSetup(std::move(roster));
+    const QStringList faults = timeGenerate(app, window);
+    reportSetup(setup);
     return reportMoved(setup, lineCount(*window.target), window.source->length() == 0, faults);
 }
 

@@ -5,6 +5,7 @@
 
 #include "benchwindow.h"
 #include "cases.h"
+#include "roster.h"
 #include "timedapplication.h"
 
 #include <QLocale>
@@ -16,7 +17,10 @@ int runWindowCase(int argc, char **argv, const WindowCase &which)
     TimedApplication app(argc, argv);
     // Case folding depends on the locale; pinned so that runs compare.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const auto roster = [&] { return rosterText(which.roster, which.lines); };
+    const auto roster = [&] {
+        return which.longLine > 0 ? bench::longLineRoster(which.lines, which.longLine)
+                                  : rosterText(which.roster, which.lines);
+    };
     int result = 2;
     if (which.name == "chain")
         result = caseChain(app, roster());
@@ -28,6 +32,10 @@ int runWindowCase(int argc, char **argv, const WindowCase &which)
         result = caseLimit(roster());
     else if (which.name == "literal")
         result = caseLiteral(roster());
+    else if (which.name == "longline")
+        result = caseLongLine(app, roster());
+    else if (which.name == "longpeer")
+        result = caseLongLinePeer(app, roster());
     else
         std::fprintf(stderr, "unknown case %s\n", which.name.c_str());
     std::fflush(stdout);

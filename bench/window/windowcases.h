@@ -15,6 +15,10 @@
 //   literal    the chain line by line through the boxes' own line operations
 //   peerchain  the chain run inline on two of the toolkit's plain text boxes
 //              through the line list the window had for them
+//   longline   on a roster with one line of `longLine` characters: the
+//              paste, End on the long line, Generate and Ctrl+End in the
+//              right box, in the window
+//   longpeer   the same steps on the toolkit's own plain text boxes
 //
 // Reports its figures as key=value lines; returns the exit code.
 struct WindowCase
@@ -22,6 +26,7 @@ struct WindowCase
     std::string name;
     int lines = 0;
     std::string roster = "mixed";
+    int longLine = 0;
 };
 
 int runWindowCase(int argc, char **argv, const WindowCase &which);

@@ -4,7 +4,8 @@
 ; What Norvessa's installer and uninstaller check before they change
 ; anything, in the wizard's language (English, or Chinese where Windows
 ; speaks Chinese; other languages get the English text). Included by
-; NSIS.template.in once the languages are loaded. The build defines
+; the installer's NSIS template (NSIS.template.patch) once the languages
+; are loaded, and called from there. The build defines
 ; NORVESSA_INSTANCE_MUTEX, NORVESSA_MIN_WINDOWS_BUILD and
 ; NORVESSA_UNINSTALL_KEY (packaging/windows.cmake).
 ;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSemaphore>
+#include <QThread>
 
 #include <memory>
 #include <utility>
@@ -37,22 +38,24 @@ private:
 class HandOffThreads::HandOff final : public UiThread
 {
 public:
-    explicit HandOff(HandOffThreads *receiver)
+    HandOff(HandOffThreads *receiver, int generation)
         : m_receiver(receiver)
+        , m_generation(generation)
     {
     }
 
     bool runAndWait(std::function<void()> work) override
     {
+        // Waiting on the UI thread for the UI thread would never end.
+        Q_ASSERT(QThread::currentThread() != m_receiver->thread());
         auto done = std::make_shared<QSemaphore>();
         auto wakeup = std::make_shared<Wakeup>(done);
         auto ran = std::make_shared<bool>(false);
         // `m_receiver` outlives this thread: shutdown() joins every thread.
         QMetaObject::invokeMethod(
             m_receiver,
-            [receiver = m_receiver, work = std::move(work), wakeup = std::move(wakeup), ran] {
-                *ran = receiver->deliver(work);
-            },
+            [receiver = m_receiver, generation = m_generation, work = std::move(work),
+             wakeup = std::move(wakeup), ran] { *ran = receiver->deliver(work, generation); },
             Qt::QueuedConnection);
         done->acquire();
         return *ran;
@@ -63,12 +66,15 @@ public:
         // Queued like runAndWait()'s calls, so the two keep their order.
         QMetaObject::invokeMethod(
             m_receiver,
-            [receiver = m_receiver, work = std::move(work)] { receiver->deliver(work); },
+            [receiver = m_receiver, generation = m_generation, work = std::move(work)] {
+                receiver->deliver(work, generation);
+            },
             Qt::QueuedConnection);
     }
 
 private:
     HandOffThreads *m_receiver;
+    int m_generation;
 };
 
 // Counts a job from its start until it has ended or was dropped unrun:
@@ -114,27 +120,45 @@ void HandOffThreads::start(std::function<void()> work)
 
 void HandOffThreads::startWorker(std::function<void(UiThread &)> job)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (m_stopped)
         return;
-    m_pool.start(
-        [receiver = this, job = std::move(job), count = std::make_shared<JobCount>(m_jobs)] {
-            HandOff ui(receiver);
-            job(ui);
-        });
+    m_pool.start([receiver = this, generation = m_generation, job = std::move(job),
+                  count = std::make_shared<JobCount>(m_jobs)] {
+        HandOff ui(receiver, generation);
+        job(ui);
+    });
 }
 
-bool HandOffThreads::deliver(const std::function<void()> &work)
+bool HandOffThreads::deliver(const std::function<void()> &work, int generation)
 {
-    if (m_stopped)
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (m_stopped || generation != m_generation)
         return false;
+    // Work handed over may run an event loop of its own (a dialog), and that
+    // may deliver the next job's work: the flag is the outer one's.
+    const bool outer = std::exchange(m_delivering, true);
     work();
+    m_delivering = outer;
     return true;
+}
+
+void HandOffThreads::resume()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    m_stopped = false;
 }
 
 void HandOffThreads::shutdown()
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     m_stopped = true;
+    ++m_generation;
     m_pool.clear();
+    if (m_delivering) {
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        return;
+    }
     // Dropping the queued calls wakes the jobs waiting on them; a job that
     // had not posted yet is caught on the next round.
     do

@@ -68,9 +68,15 @@ public:
     // after shutdown().
     void startWorker(std::function<void(UiThread &)> job);
 
-    // Work not yet run is dropped and never runs; every job has ended when
-    // it returns. Safe on the UI thread whether or not its event loop still runs.
+    // Work not yet run is dropped and never runs, nor does any work the
+    // jobs started so far hand over later; every job has ended when it
+    // returns. Safe on the UI thread whether or not its event loop still
+    // runs. Called from work a job handed over, it cannot wait for that job,
+    // which waits for the work: it returns at once, that job's later work is
+    // dropped too, and the next shutdown() (the destructor's) waits for it.
     void shutdown();
+    // Takes jobs again after shutdown(); those started before stay dropped.
+    void resume();
 
     // Jobs started and not yet ended.
     int runningThreads() const;
@@ -78,11 +84,15 @@ public:
 private:
     class HandOff;
     class JobCount;
-    bool deliver(const std::function<void()> &work);
+    bool deliver(const std::function<void()> &work, int generation);
 
     QThreadPool m_pool;
     std::atomic<int> m_jobs = 0;
     bool m_stopped = false;
+    // Goes up with every shutdown(): work of jobs started before it is dropped.
+    int m_generation = 0;
+    // Work handed over is running on the UI thread now.
+    bool m_delivering = false;
 };
 
 } // namespace platform

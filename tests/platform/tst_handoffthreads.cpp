@@ -96,9 +96,9 @@ private slots:
         QTRY_COMPARE(threads.runningThreads(), 0);
     }
 
-    // A chain's jobs, each started by the one before, take turns on a few
-    // threads rather than making a thread each.
-    void aChainReusesItsThreads()
+    // A chain's jobs, each started by the one before, take turns on the one
+    // pooled thread rather than making a thread each.
+    void aChainRunsOnOneThread()
     {
         HandOffThreads threads;
         auto ranOn = std::make_shared<QList<int>>();
@@ -106,8 +106,7 @@ private slots:
         QTRY_COMPARE(ranOn->size(), 20);
         QTRY_COMPARE(threads.runningThreads(), 0);
         const QSet<int> distinct(ranOn->cbegin(), ranOn->cend());
-        QVERIFY2(distinct.size() <= ranOn->size() / 2,
-                 qPrintable(QString::number(distinct.size())));
+        QCOMPARE(distinct.size(), 1);
     }
 
     // Jobs queued behind busy threads run all the same: jobs wait on the UI
@@ -127,14 +126,39 @@ private slots:
         QCOMPARE(waitingOnUi->load(), 40);
     }
 
-    void shutdownDropsWorkNotYetRunAndJoinsAtOnce()
+    // Shut down, or destroyed, the threads drop every job's work not yet
+    // run, handed over or posted, and have joined every job on return.
+    void stoppingDropsWorkNotYetRunAndJoins_data()
     {
+        QTest::addColumn<bool>("destroyed");
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("shutdown(), work handed over") << false << false;
+        QTest::newRow("shutdown(), work posted") << false << true;
+        QTest::newRow("destroyed, work handed over") << true << false;
+    }
+    void stoppingDropsWorkNotYetRunAndJoins()
+    {
+        QFETCH(bool, destroyed);
+        QFETCH(bool, posted);
         auto ran = std::make_shared<std::atomic<int>>(0);
-        HandOffThreads threads;
-        for (int i = 0; i < 50; ++i)
-            threads.start([ran] { ++*ran; });
-        threads.shutdown(); // no event has been processed: all 50 still wait
-        QCOMPARE(threads.runningThreads(), 0);
+        auto started = std::make_shared<QSemaphore>();
+        {
+            HandOffThreads threads;
+            for (int i = 0; i < 20; ++i) {
+                threads.startWorker([ran, started, posted](platform::UiThread &ui) {
+                    started->release();
+                    if (posted)
+                        ui.post([ran] { ++*ran; });
+                    else
+                        ui.runAndWait([ran] { ++*ran; });
+                });
+            }
+            QVERIFY(started->tryAcquire(1, 5000));
+            if (!destroyed) {
+                threads.shutdown(); // no event has been processed: all still wait
+                QCOMPARE(threads.runningThreads(), 0);
+            }
+        } // no "QThread: Destroyed while thread is still running" (cleanup checks)
         QCoreApplication::processEvents();
         QCOMPARE(ran->load(), 0);
     }
@@ -150,16 +174,33 @@ private slots:
         QVERIFY(!*ran);
     }
 
-    void destroyingTheOwnerJoinsItsThreads()
+    // Work handed over may itself shut the threads down and take jobs again
+    // (a window closed and shown again while a pass writes): shutdown()
+    // cannot wait for the job whose work it runs in, which waits for it, so
+    // it returns at once; that job's later work is dropped all the same, and
+    // only jobs started afterwards run.
+    void shutdownFromWorkHandedOverReturns()
     {
-        auto ran = std::make_shared<std::atomic<int>>(0);
-        {
-            HandOffThreads threads;
-            for (int i = 0; i < 20; ++i)
-                threads.start([ran] { ++*ran; });
-        } // no "QThread: Destroyed while thread is still running" (cleanup checks)
+        HandOffThreads threads;
+        HandOffThreads *const owner = &threads;
+        auto steps = std::make_shared<QStringList>();
+        auto answers = std::make_shared<QList<bool>>();
+        threads.startWorker([owner, steps, answers](platform::UiThread &ui) {
+            answers->append(ui.runAndWait([owner, steps] {
+                owner->shutdown();
+                owner->resume();
+                steps->append(QStringLiteral("closed and shown again"));
+                owner->start([steps] { steps->append(QStringLiteral("a new job")); });
+            }));
+            answers->append(ui.runAndWait(
+                [steps] { steps->append(QStringLiteral("the old job's later work")); }));
+        });
+        threads.start([steps] { steps->append(QStringLiteral("a job started before")); });
+        QTRY_COMPARE(*steps, QStringList({"closed and shown again", "a new job"}));
+        QTRY_COMPARE(threads.runningThreads(), 0);
+        QCOMPARE(*answers, QList<bool>({true, false}));
         QCoreApplication::processEvents();
-        QCOMPARE(ran->load(), 0);
+        QCOMPARE(steps->size(), 2);
     }
 
     // A worker does its own part on its thread and hands values to the UI
@@ -199,21 +240,6 @@ private slots:
         QVERIFY(order->isEmpty());
         QTRY_COMPARE(*order, QStringList({"posted", "handed over after it"}));
         QTRY_COMPARE(threads.runningThreads(), 0);
-    }
-
-    void shutdownDropsPostedWork()
-    {
-        HandOffThreads threads;
-        auto ran = std::make_shared<std::atomic<bool>>(false);
-        auto posted = std::make_shared<QSemaphore>();
-        threads.startWorker([ran, posted](platform::UiThread &ui) {
-            ui.post([ran] { *ran = true; });
-            posted->release();
-        });
-        QVERIFY(posted->tryAcquire(1, 5000));
-        threads.shutdown();
-        QCoreApplication::processEvents();
-        QVERIFY(!*ran);
     }
 
     // After shutdown a worker's hand-offs run nothing and say so, so that the

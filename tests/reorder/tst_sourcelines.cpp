@@ -178,6 +178,52 @@ private Q_SLOTS:
             wholeLines.append(whole.mid(span.start, span.length));
         QCOMPARE(read.lines(), wholeLines);
     }
+
+    // The bytes a pass writes: the lines taken for the target and, when the
+    // source is rewritten whole, the lines left; each line ended by LF,
+    // whatever break it had, and every byte of it kept.
+    void writesThePassesBytes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<qsizetype>>("takenAt");
+        QTest::addColumn<QByteArray>("taken");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<bool>("rewritten");
+
+        QTest::newRow("every other line, rewritten whole")
+            << QByteArray("a\nb\nc\nd\ne\n") << QList<qsizetype>{0, 2, 4} << QByteArray("a\nc\ne\n")
+            << QByteArray("b\nd\n") << true;
+        QTest::newRow("every kind of break, no closing one")
+            << QByteArray("a\r\nb\rc\nd") << QList<qsizetype>{1, 3} << QByteArray("b\nd\n")
+            << QByteArray("a\nc\n") << true;
+        QTest::newRow("blank lines and NUL stay as they are")
+            << QByteArray("\n\0x\n\n\xEF\xBB\xBFy\n", 10) << QList<qsizetype>{1, 3}
+            << QByteArray("\0x\n\xEF\xBB\xBFy\n", 8) << QByteArray("\n\n") << true;
+        QTest::newRow("every line") << QByteArray("a\nb") << QList<qsizetype>{0, 1}
+                                    << QByteArray("a\nb\n") << QByteArray() << true;
+        QByteArray many;
+        for (int i = 0; i < 60; ++i)
+            many += "n" + QByteArray::number(i) + "\n";
+        QTest::newRow("one of many, deleted in place")
+            << many << QList<qsizetype>{5} << QByteArray("n5\n") << QByteArray() << false;
+    }
+    void writesThePassesBytes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QList<qsizetype>, takenAt);
+        QFETCH(QByteArray, taken);
+        QFETCH(QByteArray, kept);
+        QFETCH(bool, rewritten);
+        const SourceLines lines = SourceLines::ofText(text);
+        const PassWrites writes = writesOf(lines, PassPlan{takenAt, lines.count()});
+        QCOMPARE(writes.taken, taken);
+        QCOMPARE(writes.kept.has_value(), rewritten);
+        if (rewritten)
+            QCOMPARE(*writes.kept, kept);
+        // The lines left, whether written or not, are those the pass leaves.
+        QCOMPARE(SourceLines::ofText(textWithout(lines, takenAt)).lines(),
+                 linesWithout(lines.lines(), takenAt));
+    }
 };
 
 QTEST_MAIN(TestSourceLines)

@@ -20,7 +20,10 @@ atspi_bus_start() {
   done
   [ -n "$found" ] || { echo "at-spi-bus-launcher is missing (Debian: at-spi2-core)" >&2; return 1; }
   command -v dbus-send >/dev/null || { echo "dbus-send is missing (Debian: dbus)" >&2; return 1; }
-  "$found" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+  # Its settings in memory: a screen reader switching the desktop's
+  # accessibility on (org.a11y.Status IsEnabled) would otherwise write that
+  # to the user's settings, where it stays on for every later bus.
+  GSETTINGS_BACKEND=memory "$found" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
   ATSPI_BUS_PID=$!
   local _
   for _ in $(seq 200); do

@@ -5,19 +5,85 @@
 #include "memobox.h"
 #include "memolinelist.h"
 #include "shownform.h"
+#include "sourcelines.h"
 
 #include <QAccessible>
+#include <QHash>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
+
+namespace {
+
+// Turns accessibility on as a screen reader's arrival does. Only a platform
+// with a screen-reader bridge turns it on; the run under the AT-SPI bus
+// (NORVESSA_ATSPI=1) must get there.
+bool accessibilityComesOn()
+{
+    // A platform without a bridge is waited for once.
+    static bool noBridge = false;
+    QAccessible::setActive(true);
+    if (!noBridge)
+        noBridge = !QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
+    return !noBridge;
+}
+
+// Every event raised while it lives, in order, by the object that raised it.
+class EventRecorder
+{
+public:
+    struct Told
+    {
+        QObject *object;
+        QAccessible::Event type;
+        QString text;
+    };
+    EventRecorder()
+    {
+        s_told.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            QString text;
+            if ((event->type() == QAccessible::NameChanged
+                 || event->type() == QAccessible::ObjectShow)
+                && event->object())
+                text =
+                    QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name);
+            s_told.append({event->object(), event->type(), text});
+        });
+    }
+    ~EventRecorder() { QAccessible::installUpdateHandler(nullptr); }
+    static const QList<Told> &told() { return s_told; }
+
+private:
+    static inline QList<Told> s_told;
+};
+
+bool isTextChange(QAccessible::Event type)
+{
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved
+        || type == QAccessible::TextUpdated;
+}
+
+// The passes a chain over these lines makes, as the window plans them.
+int passesOf(const QByteArray &roster)
+{
+    reorder::SourceLines lines = reorder::SourceLines::ofText(roster);
+    for (int passes = 1;; ++passes) {
+        const reorder::PassPlan plan = lines.planPass();
+        if (!reorder::continuesChain(plan))
+            return passes;
+        lines = std::move(lines).afterPass(plan);
+    }
+}
+
+} // namespace
 
 // Screen readers name the controls through QAccessible; every control that
 // takes input needs a name and a description in the program's language.
 class TestAccessibility : public QObject
 {
     Q_OBJECT
-
-    // Learnt by the first case that asks for the bridge: a platform without
-    // one does not grow one later, so the cases after it need not wait.
-    bool m_noBridge = false;
 
 private slots:
     void controlsHaveChineseNamesAndDescriptions_data()
@@ -44,6 +110,86 @@ private slots:
         const bool chinese = std::any_of(description.cbegin(), description.cend(),
                                          [](QChar c) { return c.script() == QChar::Script_Han; });
         QVERIFY2(chinese, qPrintable(description));
+    }
+
+    // The main window reaches screen readers as a window with its title,
+    // which they announce as a frame when it comes up.
+    void theMainWindowIsAWindow()
+    {
+        ShownForm shown;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown.form());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), shown.form()->windowTitle());
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        // Its controls are still its children.
+        auto *memo = shown.form()->findChild<MemoBox *>("Memo1");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(memo);
+        QAccessibleInterface *ancestor = box;
+        while (ancestor && ancestor != iface)
+            ancestor = ancestor->parent();
+        QCOMPARE(ancestor, iface);
+    }
+
+    // When the last pass of a chain has been written, screen readers are told
+    // the status bar's text once, as a notification they speak wherever the
+    // focus is: not the names, and not the count of every pass.
+    void theChainsEndIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("10 names") << 10 << 1;
+        QTest::newRow("1000 names") << 1000 << 1;
+        QTest::newRow("1000 names, Generate pressed twice") << 1000 << 2;
+    }
+    void theChainsEndIsAnnouncedOnce()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, presses);
+        QStringList roster;
+        for (int i = 0; i < lines; ++i)
+            roster << QStringLiteral("名%1").arg(i);
+        ShownForm shown;
+        auto *source = shown.form()->findChild<MemoBox *>("Memo1");
+        auto *status = shown.form()->findChild<QStatusBar *>("StatusBar1");
+        source->setPlainText(roster.join(u'\n'));
+
+        const EventRecorder recorder;
+        if (!accessibilityComesOn()) {
+            QVERIFY2(qEnvironmentVariableIsEmpty("NORVESSA_ATSPI"),
+                     "accessibility did not come on");
+            QSKIP("no screen-reader bridge on this platform; run under the AT-SPI bus");
+        }
+        qsizetype lastCountShown = -1;
+        connect(status, &QStatusBar::messageChanged, this,
+                [&] { lastCountShown = recorder.told().size(); });
+        for (int i = 0; i < presses; ++i)
+            QTest::mouseClick(shown.form()->findChild<QPushButton *>("Button4"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.threads()->runningThreads() == 0 && !source->isReadOnly(),
+                                 60000);
+        QAccessible::setActive(false);
+        QCOMPARE(status->currentMessage(), QStringLiteral("排序后:%1").arg(lines));
+
+        QStringList spoken;
+        qsizetype spokenAt = -1;
+        for (qsizetype i = 0; i < recorder.told().size(); ++i) {
+            const EventRecorder::Told &told = recorder.told().at(i);
+            if (told.type != QAccessible::ObjectShow || !told.object)
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(told.object);
+            if (iface && iface->role() == QAccessible::Notification) {
+                spoken << told.text;
+                spokenAt = i;
+            }
+        }
+        QCOMPARE(spoken, QStringList{status->currentMessage()});
+        // Told with the last pass, after its count was shown.
+        QVERIFY(spokenAt >= lastCountShown);
+        // The notice belongs to the status bar, where screen readers look
+        // for it, and takes no room on screen.
+        QObject *notice = recorder.told().at(spokenAt).object;
+        QCOMPARE(notice->parent(), status);
+        QVERIFY(!static_cast<QWidget *>(notice)->isVisible());
     }
 
     // A screen reader reads and edits the boxes' text through the text and
@@ -102,13 +248,16 @@ private slots:
         QTest::newRow("every other name taken")
             << "张三\n李四\n王五\n"
             << "remove 0 2" << QStringList{"updated at 0: 张三\n李四\n王五\n -> 李四\n"};
-        QTest::newRow("two of many names taken")
-            << many.join(u'\n') + u'\n' << "remove 1 30"
-            << QStringList{"removed at 110: 名30\n", "removed at 3: 名1\n"};
+        // Lines taken where they are: one change from the first line taken
+        // to the end of the last, with what lies between them kept.
+        const QString between = many.mid(2, 28).join(u'\n') + u'\n';
+        const QString span = "名1\n" + between + "名30\n";
+        QTest::newRow("two of many names taken") << many.join(u'\n')
+                + u'\n' << "remove 1 30" << QStringList{"updated at 3: " + span + " -> " + between};
         // The box keeps its count of characters across its writes.
         QTest::newRow("two of many names taken, then names appended")
             << many.join(u'\n') + u'\n' << "remove 1 30 append"
-            << QStringList{"removed at 110: 名30\n", "removed at 3: 名1\n",
+            << QStringList{"updated at 3: " + span + " -> " + between,
                            "inserted at 143: 王五\n赵六\n"};
         // A rewrite tells the text it replaces as the box holds it: as the
         // last rewrite told it, or with what was typed since.
@@ -153,11 +302,7 @@ private slots:
                               .arg(e->textRemoved(), e->textInserted());
             }
         });
-        // Only a platform with a screen-reader bridge turns accessibility on;
-        // the run under the AT-SPI bus (NORVESSA_ATSPI=1) must get there.
-        QAccessible::setActive(true);
-        if (m_noBridge || !QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) {
-            m_noBridge = true;
+        if (!accessibilityComesOn()) {
             QAccessible::installUpdateHandler(nullptr);
             QVERIFY2(qEnvironmentVariableIsEmpty("NORVESSA_ATSPI"),
                      "accessibility did not come on");
@@ -182,6 +327,101 @@ private slots:
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         QCOMPARE(events, told);
+    }
+
+    // A chain's passes tell screen readers what they changed a bounded
+    // number of times each, however many lines they move: each box at most
+    // one removal and one insertion a pass, every other control (scroll
+    // bars, status bar) at most one event of a kind a pass.
+    void aPassIsToldInAFewEventsWhateverItsLines_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("kind");
+        for (const int lines : {10, 1000, 100000}) {
+            const QByteArray size = QByteArray::number(lines);
+            // Distinct names: each pass takes half of them, and the left box
+            // is written anew.
+            QTest::newRow("rewrite " + size) << lines << "rewrite";
+            // Forty of each name: a pass takes one of each, few of many
+            // lines, and deletes them where they are.
+            QTest::newRow("in place " + size) << lines << "in place";
+            // The right box already holds a roster the passes add to.
+            QTest::newRow("append " + size) << lines << "append";
+        }
+    }
+    void aPassIsToldInAFewEventsWhateverItsLines()
+    {
+        QFETCH(int, lines);
+        QFETCH(QString, kind);
+        QByteArray roster;
+        const int names = kind == "in place" ? std::max(1, lines / 40) : lines;
+        for (int i = 0; i < lines; ++i)
+            roster += "名" + QByteArray::number(i % names) + '\n';
+
+        ShownForm shown;
+        auto *source = shown.form()->findChild<MemoBox *>("Memo1");
+        auto *target = shown.form()->findChild<MemoBox *>("Memo2");
+        auto *status = shown.form()->findChild<QStatusBar *>("StatusBar1");
+        QVERIFY(source && target && status);
+        source->setPlainText(QString::fromUtf8(roster));
+        if (kind == "append")
+            target->setPlainText(QString::fromUtf8(roster));
+        const int passes = passesOf(roster);
+
+        const EventRecorder recorder;
+        if (!accessibilityComesOn()) {
+            QVERIFY2(qEnvironmentVariableIsEmpty("NORVESSA_ATSPI"),
+                     "accessibility did not come on");
+            QSKIP("no screen-reader bridge on this platform; run under the AT-SPI bus");
+        }
+        // The events of each pass: a pass ends with its count shown, and
+        // what it tells after that, before the event loop runs again.
+        QList<qsizetype> passEnds;
+        connect(status, &QStatusBar::messageChanged, this, [&] {
+            QMetaObject::invokeMethod(
+                this, [&] { passEnds.append(recorder.told().size()); }, Qt::QueuedConnection);
+        });
+        const qsizetype before = recorder.told().size();
+        QTest::mouseClick(shown.form()->findChild<QPushButton *>("Button4"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(passEnds.size() == passes && shown.threads()->runningThreads() == 0
+                                     && !source->isReadOnly(),
+                                 120000);
+        QAccessible::setActive(false);
+        QCOMPARE(target->lineCount(), kind == "append" ? 2 * lines : lines);
+
+        qsizetype from = before;
+        for (int pass = 0; pass < passes; ++pass) {
+            const qsizetype to = pass + 1 < passes ? passEnds.at(pass) : recorder.told().size();
+            QHash<QObject *, int> textChanges;
+            QHash<std::pair<QObject *, int>, int> others;
+            for (qsizetype i = from; i < to; ++i) {
+                const EventRecorder::Told &told = recorder.told().at(i);
+                if (isTextChange(told.type) && (told.object == source || told.object == target))
+                    ++textChanges[told.object];
+                else
+                    ++others[{told.object, int(told.type)}];
+            }
+            // Every pass gives the right box names, and says so.
+            QVERIFY2(textChanges.value(target) >= 1, qPrintable(QString::number(pass + 1)));
+            for (auto box = textChanges.cbegin(); box != textChanges.cend(); ++box) {
+                QVERIFY2(box.value() <= 2,
+                         qPrintable(QStringLiteral("pass %1: %2 told %3 changes of its text")
+                                        .arg(pass + 1)
+                                        .arg(box.key()->objectName())
+                                        .arg(box.value())));
+            }
+            for (auto other = others.cbegin(); other != others.cend(); ++other) {
+                QObject *object = other.key().first;
+                QVERIFY2(other.value() <= 1,
+                         qPrintable(QStringLiteral("pass %1: %2 (%3) raised event 0x%4 %5 times")
+                                        .arg(pass + 1)
+                                        .arg(object ? object->objectName() : QString())
+                                        .arg(object ? object->metaObject()->className() : "")
+                                        .arg(other.key().second, 0, 16)
+                                        .arg(other.value())));
+            }
+            from = to;
+        }
     }
 };
 

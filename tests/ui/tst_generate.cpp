@@ -420,6 +420,46 @@ private slots:
         QCOMPARE(m_target->toPlainText(), targetAtClose);
     }
 
+    // A window closed during a chain and shown again is as new: its left
+    // box takes typing, and Generate runs a whole chain again.
+    void closedDuringAChainAndShownAgainGenerates()
+    {
+        auto *pacing = m_form->findChild<PaintPacing *>();
+        m_source->setPlainText(bigRoster(100000).join(u'\n'));
+        QSignalSpy spy(m_status, &QStatusBar::messageChanged);
+        pressGenerate();
+        QTRY_VERIFY(spy.size() >= 1);
+        QVERIFY(m_source->isReadOnly());
+        m_form->close();
+
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        QVERIFY(!m_source->isReadOnly());
+        QVERIFY(!pacing->isActive());
+        m_source->setPlainText(QStringLiteral("a\nb\nc\n"));
+        m_target->clear();
+        pressGenerate();
+        QTRY_VERIFY(linesOf(m_source).isEmpty() && !chainRunning());
+        QCOMPARE(linesOf(m_target), QStringList({"a", "c", "b"}));
+        QCOMPARE(m_status->currentMessage(), QStringLiteral("排序后:3"));
+        QVERIFY(!m_source->isReadOnly());
+    }
+
+    // Letter case is folded under the locale as it was when Generate was
+    // pressed, for every pass of the chain: in Turkish "I" and "ı" are one
+    // name, and the second waits for a later pass.
+    void aChainFoldsCaseUnderTheLocaleItStartedWith()
+    {
+        const QLocale before;
+        m_source->setPlainText(QStringLiteral("I\nx\nı\n"));
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        pressGenerate();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QTRY_VERIFY(linesOf(m_source).isEmpty() && !chainRunning());
+        QLocale::setDefault(before);
+        QCOMPARE(linesOf(m_target), QStringList({"I", "x", "ı"}));
+    }
+
     void destroyingTheWindowDropsItsWaitingPasses()
     {
         m_source->setPlainText(bigRoster(2000).join(u'\n'));

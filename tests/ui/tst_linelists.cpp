@@ -277,50 +277,6 @@ private Q_SLOTS:
         QCOMPARE(to->lines(), after);
         QCOMPARE(from->lines(), sourceLines);
     }
-
-    // Bytes made ahead for a pass are written only for the lines they were
-    // made for; for other positions the boxes read and write the lines
-    // themselves. Rows where the source is rewritten whole and where its
-    // lines are deleted in place.
-    void boxWritesPreparedBytesForTheirPassOnly_data()
-    {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QList<qsizetype>>("preparedFor");
-        QTest::addColumn<QList<qsizetype>>("moved");
-        QStringList many;
-        for (int i = 0; i < 60; ++i)
-            many << QStringLiteral("名%1").arg(i);
-        const QStringList few{"a", "b", "c", "d", "e"};
-        QTest::newRow("rewritten whole, their pass")
-            << few << QList<qsizetype>{0, 2, 4} << QList<qsizetype>{0, 2, 4};
-        QTest::newRow("rewritten whole, another pass")
-            << few << QList<qsizetype>{0, 2, 4} << QList<qsizetype>{1, 3};
-        QTest::newRow("deleted in place, their pass")
-            << many << QList<qsizetype>{5} << QList<qsizetype>{5};
-        QTest::newRow("deleted in place, another pass")
-            << many << QList<qsizetype>{5} << QList<qsizetype>{6};
-    }
-    void boxWritesPreparedBytesForTheirPassOnly()
-    {
-        QFETCH(QStringList, lines);
-        QFETCH(QList<qsizetype>, preparedFor);
-        QFETCH(QList<qsizetype>, moved);
-        MemoBox sourceBox;
-        MemoBox targetBox;
-        sourceBox.setPlainText(lines.join(u'\n') + u'\n');
-        const reorder::SourceLines read(lines);
-        const reorder::PassPlan plan{preparedFor, lines.size()};
-        const auto writes = MemoLineList::prepareWrites(sourceBox.toUtf8(), read, plan);
-
-        MemoLineList source(sourceBox);
-        MemoLineList target(targetBox);
-        source.usePrepared(writes);
-        target.usePrepared(writes);
-        target.appendLinesFrom(source, moved);
-        source.removeLines(moved);
-        QCOMPARE(target.lines(), reorder::linesAt(lines, moved));
-        QCOMPARE(source.lines(), reorder::linesWithout(lines, moved));
-    }
 };
 
 QTEST_MAIN(TestLineLists)

@@ -33,6 +33,13 @@ std::shared_ptr<LoadedDocument> loadedElsewhere(MemoBox &box, const QByteArray &
     return loaded ? document : nullptr;
 }
 
+template<typename Editor>
+concept HasDocumentInterface = requires(Editor &editor, const QsciDocument &document)
+{
+    editor.document();
+    editor.setDocument(document);
+};
+
 void *documentOf(const MemoBox &box)
 {
     return box.SendScintillaPtrResult(QsciScintillaBase::SCI_GETDOCPOINTER);
@@ -234,7 +241,7 @@ private Q_SLOTS:
         QTest::keyClicks(&box, QStringLiteral("Bo"));
         const quint64 revision = box.revision();
 
-        box.reserveBytes(box.length() + (16 << 20));
+        box.reserveForAppending(16 << 20);
         QCOMPARE(box.toPlainText(), QStringLiteral("张三\nBo"));
         QCOMPARE(box.revision(), revision);
         QVERIFY(box.isUndoAvailable());
@@ -261,7 +268,7 @@ private Q_SLOTS:
             void *const own = documentOf(box);
             const std::shared_ptr<LoadedDocument> document = loadedElsewhere(box, text);
             QVERIFY(document);
-            box.replaceAll(text, document.get());
+            box.replaceAll(text, document);
             QVERIFY(documentOf(box) != own);
         }
         const long options = box.SendScintilla(QsciScintillaBase::SCI_GETDOCUMENTOPTIONS);
@@ -308,10 +315,10 @@ private Q_SLOTS:
         const quint64 revision = box->revision();
         QSignalSpy changed(box, &QsciScintilla::textChanged);
         void *const own = documentOf(*box);
-        box->replaceAll(after, document.get());
+        box->replaceAll(after, document);
 
         QVERIFY(documentOf(*box) != own);
-        QVERIFY(!document->holds(after)); // taken over: the box holds it now
+        QVERIFY(!document->isLoadedFrom(after)); // taken over: the box holds it now
         QCOMPARE(box->toUtf8(), after);
         QCOMPARE(MemoLineList(*box).count(), 153);
         QCOMPARE(box->revision(), revision + 1);
@@ -330,34 +337,30 @@ private Q_SLOTS:
         QCOMPARE(box->toUtf8(), after);
     }
 
-    // Only a document loaded from the very text to write is taken over; any
-    // other is left, and the text goes in as usual.
-    void writesTheTextItselfUnlessTheLoadedOneIsIt_data()
+    // The component keeps a record of the document it shows, which cannot
+    // follow a document made without styles or loaded elsewhere. The box
+    // keeps its document interface out of reach, and whatever still reaches
+    // the record through the component finds a live document there: a
+    // document gone would be used after it was freed.
+    void componentsDocumentRecordStaysSafe()
     {
-        QTest::addColumn<QByteArray>("loaded");
-        QTest::addColumn<QByteArray>("written");
-        QTest::newRow("another text") << QByteArray("a\nb\n") << QByteArray("a\nc\n");
-        QTest::newRow("the text cut short") << QByteArray("a\nb\n") << QByteArray("a\nb\nc\n");
-        // Only the very bytes it was loaded from vouch for a document:
-        // comparing a big text would cost what taking it over saves.
-        QTest::newRow("an equal text in bytes of its own")
-            << QByteArray("a\nb\n") << QByteArray("a\nb\n");
-    }
-    void writesTheTextItselfUnlessTheLoadedOneIsIt()
-    {
-        QFETCH(QByteArray, loaded);
-        QFETCH(QByteArray, written);
+        static_assert(HasDocumentInterface<QsciScintilla>);
+        static_assert(!HasDocumentInterface<MemoBox>);
         MemoBox box;
-        box.setPlainText(QStringLiteral("old\n"));
-        const std::shared_ptr<LoadedDocument> document = loadedElsewhere(box, loaded);
+        const QByteArray text("a\nb\n");
+        const std::shared_ptr<LoadedDocument> document = loadedElsewhere(box, text);
         QVERIFY(document);
-        void *const own = documentOf(box);
-        box.replaceAll(written, document.get());
-        QCOMPARE(documentOf(box), own);
-        QCOMPARE(box.toUtf8(), written);
-        QVERIFY(document->holds(loaded));
-        // One load each: a document is never filled twice.
-        QVERIFY(!document->load(written));
+        box.replaceAll(text, document);
+
+        QsciScintilla &component = box;
+        {
+            QsciScintilla other;
+            other.setDocument(component.document());
+            QCOMPARE(other.length(), 0);
+        }
+        QCOMPARE(box.toUtf8(), text);
+        box.appendLines("c\n");
+        QCOMPARE(box.toUtf8(), QByteArray("a\nb\nc\n"));
     }
 
     void contextMenuHasTheStandardEditActions_data()

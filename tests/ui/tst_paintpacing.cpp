@@ -40,10 +40,11 @@ bool shown(Canvas &canvas)
     return QTest::qWaitForWindowExposed(&canvas);
 }
 
-// One change and everything the event loop has for it, as after one write
-// of a pass.
-void changeAndSettle(Canvas &canvas)
+// One change, told to the pacing first as the chain tells it of each write,
+// and everything the event loop has for it.
+void changeAndSettle(Canvas &canvas, PaintPacing &pacing)
 {
+    pacing.aboutToChange();
     canvas.change();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -76,12 +77,12 @@ private Q_SLOTS:
         QFETCH(int, expectedState);
         Canvas canvas;
         QVERIFY(shown(canvas));
-        PaintPacing pacing(canvas, 1h);
+        PaintPacing pacing({&canvas}, 1h);
         pacing.setActive(active);
         canvas.paints = 0;
 
         for (int i = 0; i < changes; ++i)
-            changeAndSettle(canvas);
+            changeAndSettle(canvas, pacing);
 
         QCOMPARE(canvas.paints, expectedPaints);
         QCOMPARE(canvas.paintedState - (canvas.state - changes), expectedState);
@@ -102,14 +103,16 @@ private Q_SLOTS:
         QFETCH(bool, turnedOff);
         Canvas canvas;
         QVERIFY(shown(canvas));
-        PaintPacing pacing(canvas, std::chrono::milliseconds(frameMs));
+        PaintPacing pacing({&canvas}, std::chrono::milliseconds(frameMs));
         pacing.setActive(true);
         for (int i = 0; i < 4; ++i)
-            changeAndSettle(canvas);
+            changeAndSettle(canvas, pacing);
 
         if (turnedOff) {
             QVERIFY(canvas.paintedState != canvas.state);
             pacing.setActive(false);
+            // At the event loop's next turn, not a frame later.
+            QCoreApplication::processEvents();
             QCOMPARE(canvas.paintedState, canvas.state);
         } else {
             QTRY_COMPARE(canvas.paintedState, canvas.state);
@@ -124,15 +127,15 @@ private Q_SLOTS:
     {
         Canvas canvas;
         QVERIFY(shown(canvas));
-        PaintPacing pacing(canvas, 1h);
+        PaintPacing pacing({&canvas}, 1h);
         pacing.setActive(true);
-        changeAndSettle(canvas);
-        changeAndSettle(canvas);
+        changeAndSettle(canvas, pacing);
+        changeAndSettle(canvas, pacing);
         pacing.setActive(false);
         canvas.paints = 0;
 
         for (int i = 0; i < 3; ++i) {
-            changeAndSettle(canvas);
+            changeAndSettle(canvas, pacing);
             QCOMPARE(canvas.paintedState, canvas.state);
         }
         QCOMPARE(canvas.paints, 3);

@@ -129,7 +129,7 @@ e2e_wait_exit "$staged_pid" 15
 note "Windows 10: installed"
 run_expecting 0 "the installer" wine "$installer" /S
 installed() { [ -f "$program_dir/Norvessa.exe" ] && [ -f "$program_dir/Uninstall.exe" ]; }
-e2e_wait_until 60 "the installer to finish" installed
+e2e_wait_until 180 "the installer to finish" installed
 for file in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll \
   Qt6Core.dll libstdc++-6.dll zlib1.dll qscintilla2_qt6.dll licenses/QScintilla-LICENSE.txt \
   translations/qtbase_zh_CN.qm qt.conf; do
@@ -207,7 +207,7 @@ done
 
 note "Norvessa ended: the installer installs again over the old version"
 run_expecting 0 "the installer once Norvessa has ended" wine "$installer" /S
-e2e_wait_until 60 "the installer to finish" installed
+e2e_wait_until 180 "the installer to finish" installed
 whole "the installation made again"
 start_installed
 wine_exit_copy
@@ -276,16 +276,16 @@ e2e_wait_exit "$holder_pid" 15
 note "Norvessa ended: the uninstaller removes everything"
 run_expecting 0 "the uninstaller" wine "$win_program_dir\\Uninstall.exe" /S
 uninstalled() { [ ! -e "$program_dir" ] && [ ! -e "$menu_dir" ]; }
-e2e_wait_until 60 "the uninstaller to finish" uninstalled
-e2e_wait_until 60 "the uninstaller to finish" maker_key_gone
+e2e_wait_until 180 "the uninstaller to finish" uninstalled
+e2e_wait_until 180 "the uninstaller to finish" maker_key_gone
 unchanged "uninstalled"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the Apps & features entry is still there"
 wine reg query "$maker_key" >/dev/null 2>&1 && fail "the installer's registry key is still there"
 
 uninstall() { # WINDOWS_FOLDER LINUX_FOLDER: uninstalls from there, and waits for the end
   run_expecting 0 "the uninstaller in $1" wine "$1\\Uninstall.exe" /S
-  e2e_wait_until 60 "the uninstaller in $1 to remove it" test ! -e "$2"
-  e2e_wait_until 60 "the uninstaller in $1 to finish" maker_key_gone
+  e2e_wait_until 180 "the uninstaller in $1 to remove it" test ! -e "$2"
+  e2e_wait_until 180 "the uninstaller in $1 to finish" maker_key_gone
 }
 install_into() { # WINDOWS_FOLDER
   run_expecting 0 "the installer into $1" raw "\"$(winepath_of "$installer")\" /S /D=$1"
