@@ -22,6 +22,15 @@
 #include <functional>
 #include <utility>
 
+// Where the component's Qt layer has a call, the box uses it. It has none
+// for what the box does in the component's own terms, so these go through
+// SendScintilla, each place naming which: the text as UTF-8 bytes with NULs
+// and byte positions (its Qt calls take QString, stop at a NUL, and count
+// lines and indexes), the undo history and the change notices around the
+// program's writes, documents and their references, the text's side
+// margins, the layout cache, and read-only without the input-method switch
+// that the Qt setter adds.
+
 namespace {
 
 // The component's right-click menu has no translation for most languages;
@@ -163,7 +172,8 @@ QString MemoBox::toPlainText() const
 
 void MemoBox::setPlainText(const QString &text)
 {
-    // A new text, with a new history, as a plain text box takes one.
+    // A new text, with a new history, as a plain text box takes one. In
+    // bytes, and the history emptied, through the component's messages.
     const QByteArray utf8 = utf8Of(text);
     writeEvenIfReadOnly([&] {
         SendScintilla(SCI_CLEARALL);
@@ -180,6 +190,7 @@ void MemoBox::clear()
 
 void MemoBox::insertPlainText(const QString &text)
 {
+    // The text as bytes, at byte positions: the component's messages.
     const QByteArray utf8 = utf8Of(text);
     beginUndoAction();
     writeEvenIfReadOnly([&] {
@@ -198,7 +209,8 @@ void MemoBox::programWrite(Write write)
     // Unrecorded, and without the component's notice of each change, which
     // converts the whole changed text and counts characters from the start
     // even when no screen reader listens; the writes below tell screen
-    // readers themselves, once for the whole write.
+    // readers themselves, once for the whole write. The Qt layer has no
+    // call for the undo collection nor the notices.
     const bool collecting = SendScintilla(SCI_GETUNDOCOLLECTION);
     const long events = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
@@ -218,7 +230,8 @@ template<typename Write>
 void MemoBox::writeEvenIfReadOnly(Write write)
 {
     // The component refuses every change, the program's too, while it is
-    // read-only; only the user is to be kept out.
+    // read-only; only the user is to be kept out. Its message, not the Qt
+    // setter, which also turns input methods off and on for every write.
     const bool readOnly = SendScintilla(SCI_GETREADONLY);
     if (readOnly)
         SendScintilla(SCI_SETREADONLY, 0L);
