@@ -173,8 +173,12 @@ void PassChain::write(Work work)
 
 void PassChain::passWritten()
 {
-    if (--m_passesToWrite > 0)
-        return;
+    if (--m_passesToWrite == 0)
+        endChains();
+}
+
+void PassChain::endChains()
+{
     m_source.setReadOnly(false);
     m_paintPacing->setActive(false);
 }
@@ -185,10 +189,8 @@ void PassChain::abandon()
     m_abandoned = true;
     m_threads.shutdown();
     m_carried.reset();
-    if (m_passesToWrite > 0) {
-        m_passesToWrite = 1;
-        passWritten();
-    }
+    if (std::exchange(m_passesToWrite, 0) > 0)
+        endChains();
 }
 
 void PassChain::resume()

@@ -102,6 +102,8 @@ private:
     void makeRoomForChain();
     void write(Work work);
     void passWritten();
+    // No pass is left to write: the source box takes typing again.
+    void endChains();
 
     MemoBox &m_source;
     MemoBox &m_target;
