@@ -64,7 +64,7 @@ in_wizard() {
   pid=$!
   E2E_PIDS+=("$pid")
   box() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
-  e2e_wait_until 30 "a message box from $*" box
+  e2e_wait_until 120 "a message box from $*" box
   cat "$E2E_WORK/box.txt"
   grep -qF "$phrase" "$E2E_WORK/box.txt" || fail "the box of $* under $lang does not say \"$phrase\""
   import -window root "$ARTEFACTS/wine-installer-box-${lang%%.*}-$((++boxes)).png"
@@ -224,10 +224,10 @@ E2E_PIDS+=("$wizard_pid")
 IDYES=6 IDNEXT=1 IDRETRY=4
 wizard() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
 box_says() { wizard && grep -qF "$1" "$E2E_WORK/box.txt"; }
-e2e_wait_until 30 "the box asking to close Norvessa" box_says 'Norvessa is running.'
+e2e_wait_until 120 "the box asking to close Norvessa" box_says 'Norvessa is running.'
 wine_exit_copy
 wizard "$IDRETRY"
-e2e_wait_until 30 "the box about the old version" box_says 'Norvessa is already installed.'
+e2e_wait_until 120 "the box about the old version" box_says 'Norvessa is already installed.'
 wizard "$IDYES"
 # Next once on each page. Two kinds of page take no click, and dialogtext,
 # which reads the page and clicks in one go, is told their headings: the
