@@ -180,7 +180,12 @@ void MemoBox::setPlainText(const QString &text)
         SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
     });
     SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // The caret and the view at the start, without laying out a line: the
+    // box may not have its font yet (the window sets it after its text at
+    // start-up), and a layout in the default font would load that font,
+    // and for Chinese names its fallback, for nothing.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
 }
 
 void MemoBox::clear()

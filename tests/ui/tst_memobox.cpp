@@ -230,6 +230,30 @@ private Q_SLOTS:
         QCOMPARE(box.toPlainText(), QStringLiteral("王五\nZed"));
     }
 
+    // A new text is shown from its start, whatever part of the old one was in
+    // view: the caret on the first character, the first line at the top and
+    // the view scrolled fully left.
+    void newTextIsShownFromItsStart()
+    {
+        MemoBox box;
+        box.resize(120, 80);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines << QStringLiteral("%1 %2").arg(i).arg(QString(300, QLatin1Char('x')));
+        box.setPlainText(lines.join(QLatin1Char('\n')));
+        box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QVERIFY(box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE) > 0);
+        QVERIFY(box.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET) > 0);
+
+        box.setPlainText(QStringLiteral("张三\n李四"));
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETANCHOR), 0L);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET), 0L);
+    }
+
     // Room made ahead for a big append is not a change: the user's edit can
     // still be undone, and a pass that copied the text still finds it as it
     // was.
