@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 #include <cstdint>
@@ -250,7 +252,9 @@ void MemoBox::setReadOnly(bool readOnly)
     if (readOnly == isReadOnly())
         return;
     QsciScintilla::setReadOnly(readOnly);
-    applyPalette();
+    // The shade only: the component's colours stay, and with them every
+    // line's layout (see m_readOnlyShade).
+    viewport()->update();
     QAccessible::State changed;
     changed.readOnly = true;
     changed.editable = true;
@@ -566,13 +570,32 @@ void MemoBox::applyPalette()
     // draws with colours of its own.
     const QPalette &colours = palette();
     setColor(colours.color(QPalette::Text));
-    // A box that takes no typing is grey, as the style draws a disabled
-    // one, but its text stays as dark as ever.
-    setPaper(isReadOnly() ? colours.color(QPalette::Disabled, QPalette::Base)
-                          : colours.color(QPalette::Base));
+    setPaper(colours.color(QPalette::Base));
     setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
     setSelectionBackgroundColor(colours.color(QPalette::Highlight));
     setCaretForegroundColor(colours.color(QPalette::Text));
+    // A box that takes no typing is grey, as the style draws a disabled
+    // one. Multiplied, the paper takes that grey exactly, and dark text
+    // stays as dark as ever.
+    const QColor paper = colours.color(QPalette::Base);
+    const QColor greyPaper = colours.color(QPalette::Disabled, QPalette::Base);
+    const auto ratio = [](int grey, int white) {
+        return white > 0 ? std::min(255, grey * 255 / white) : 255;
+    };
+    m_readOnlyShade =
+        QColor(ratio(greyPaper.red(), paper.red()), ratio(greyPaper.green(), paper.green()),
+               ratio(greyPaper.blue(), paper.blue()));
+    viewport()->update();
+}
+
+void MemoBox::paintEvent(QPaintEvent *event)
+{
+    QsciScintilla::paintEvent(event);
+    if (!isReadOnly())
+        return;
+    QPainter shade(viewport());
+    shade.setCompositionMode(QPainter::CompositionMode_Multiply);
+    shade.fillRect(event->rect(), m_readOnlyShade);
 }
 
 void MemoBox::applyFont()

@@ -16,6 +16,7 @@
 #endif
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 
 #include <cstdint>
@@ -97,6 +98,8 @@ public:
 protected:
     bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
+    // The component's painting, shaded grey while the box is read-only.
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // Every paste and drop comes in through here, and every copy, cut,
     // drag and selection goes out through here.
@@ -127,6 +130,13 @@ private:
     void useDocument(intptr_t document);
     void applyPalette();
     void applyFont();
+
+    // What the read-only look multiplies every painted pixel by: the paper
+    // of a disabled box over the paper of an editable one, per channel.
+    // Laid over the component's painting, because changing the component's
+    // own colours drops the layout of every line it keeps, and laying a
+    // very long line out again takes seconds.
+    QColor m_readOnlyShade;
 
     quint64 m_revision = 0;
     bool m_programWriting = false;

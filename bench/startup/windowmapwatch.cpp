@@ -29,7 +29,7 @@ struct WindowMapWatch::Connection
         const auto cookie = xcb_intern_atom(x, 0, static_cast<uint16_t>(strlen(name)), name);
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
             xcb_intern_atom_reply(x, cookie, nullptr), &free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
     std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)

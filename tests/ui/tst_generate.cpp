@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drawnpaper.h"
 #include "inlinechain.h"
 #include "stringlinelist.h"
 #include "windowtest.h"
@@ -285,7 +286,7 @@ private slots:
         const QStringList roster{"p", "q", "r", "s", "t", "u", "v", "w"};
         m_source->setPlainText(roster.join(u'\n') + u'\n');
         m_source->setFocus();
-        const QColor paperBefore = m_source->paper();
+        const QColor paperBefore = drawnPaper(*m_source);
         QGuiApplication::clipboard()->setText(QStringLiteral("Zed"));
 
         QStringList sourceBefore, sourceAfter;
@@ -296,7 +297,7 @@ private slots:
             if (++handOffs != handOff)
                 return;
             readOnly = m_source->isReadOnly();
-            paperDuring = m_source->paper();
+            paperDuring = drawnPaper(*m_source);
             sourceBefore = linesOf(m_source);
             m_source->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
             if (edit == "type") {
@@ -323,7 +324,7 @@ private slots:
 
         // The last pass has finished: the box takes typing again.
         QTRY_VERIFY(!m_source->isReadOnly());
-        QCOMPARE(m_source->paper(), paperBefore);
+        QCOMPARE(drawnPaper(*m_source), paperBefore);
         QTest::keyClicks(m_source, QStringLiteral("Zed"));
         QCOMPARE(linesOf(m_source), QStringList{"Zed"});
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "drawnpaper.h"
 #include "loadeddocument.h"
 #include "memobox.h"
 #include "memolinelist.h"
@@ -200,6 +201,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setFocus();
         const QColor paper = box.paper();
+        const int textGrey = darkestGrey(box);
+        QCOMPARE(drawnPaper(box), paper);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&box);
         QVERIFY(accessible);
         QVERIFY(accessible->state().editable);
@@ -207,7 +210,12 @@ private Q_SLOTS:
         box.setReadOnly(true);
         QVERIFY(accessible->state().readOnly);
         QVERIFY(!accessible->state().editable);
-        QVERIFY(box.paper() != paper);
+        QCOMPARE(drawnPaper(box), box.palette().color(QPalette::Disabled, QPalette::Base));
+        QVERIFY(drawnPaper(box) != paper);
+        QVERIFY(darkestGrey(box) <= textGrey);
+        // The component's own colours stay: changing them would make it lay
+        // every line out again.
+        QCOMPARE(box.paper(), paper);
         QCOMPARE(box.color(), box.palette().color(QPalette::Text));
         box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
         QTest::keyClicks(&box, QStringLiteral("Zed"));
@@ -224,7 +232,7 @@ private Q_SLOTS:
 
         box.setReadOnly(false);
         QVERIFY(accessible->state().editable);
-        QCOMPARE(box.paper(), paper);
+        QCOMPARE(drawnPaper(box), paper);
         box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
         QTest::keyClicks(&box, QStringLiteral("Zed"));
         QCOMPARE(box.toPlainText(), QStringLiteral("王五\nZed"));
