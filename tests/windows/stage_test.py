@@ -98,9 +98,10 @@ def licence_problem(first_words):
 
 
 def contains(words):
+    """The file says words, wherever its lines break."""
     def problem(path):
         with open(path, "rb") as staged:
-            if words not in staged.read():
+            if words not in b" ".join(staged.read().split()):
                 return f"does not say {words!r}"
         return None
 
@@ -179,6 +180,8 @@ class Stage(unittest.TestCase):
             # the sources, at the versions built, and our changes to them
             ("licenses/SOURCES.txt", contains(b"apt-get source qt6-base=6.4.2+dfsg-")),
             ("licenses/SOURCES.txt", contains(b"apt-get source qscintilla2=2.13.3+dfsg-")),
+            # the credit the FreeType License asks of a binary
+            ("licenses/SOURCES.txt", contains(b"based in part on the work of the FreeType Team")),
             ("licenses/Qt-opengl-off.patch", contains(b"+++ b/src/plugins/platforms/windows/qwindowswindow.cpp")),
             ("licenses/QScintilla-no-printsupport.patch", contains(b"qsciprinter.cpp")),
         ]
