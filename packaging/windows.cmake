@@ -61,6 +61,7 @@ function(norvessa_debian_package package out)
 endfunction()
 norvessa_debian_package(qt6-base-dev-tools NORVESSA_QT)
 norvessa_debian_package(libqscintilla2-qt6-dev NORVESSA_QSCINTILLA)
+norvessa_debian_package(qt6-translations-l10n NORVESSA_QT_L10N)
 norvessa_debian_package(gcc-mingw-w64-x86-64-posix-runtime NORVESSA_GCC_RUNTIME)
 norvessa_debian_package(mingw-w64-x86-64-dev NORVESSA_MINGW_RUNTIME)
 norvessa_debian_package(libz-mingw-w64 NORVESSA_ZLIB)
@@ -90,6 +91,7 @@ set(notices
   Qt-LICENSE-LGPL-3.txt             /usr/share/common-licenses/LGPL-3
   Qt-copyright.txt                  /usr/share/doc/libqt6core6/copyright
   Qt-opengl-off.patch               ${PROJECT_SOURCE_DIR}/scripts/cross-qt/opengl-off.patch
+  Qt-translations-copyright.txt     /usr/share/doc/qt6-translations-l10n/copyright
   SOURCES.txt                       ${CMAKE_CURRENT_BINARY_DIR}/SOURCES.txt
   third-party.tsv                   ${CMAKE_CURRENT_SOURCE_DIR}/windows/third-party.tsv
   # What Qt took from others, as its qt_attribution.json files name it,
