@@ -71,9 +71,9 @@ set(NORVESSA_VERSION ${CPACK_PACKAGE_VERSION})
 set(NORVESSA_HOMEPAGE ${CPACK_PACKAGE_HOMEPAGE_URL})
 configure_file(windows/SOURCES.txt.in ${CMAKE_CURRENT_BINARY_DIR}/SOURCES.txt @ONLY)
 
-# The licence files of Qt's source, kept by scripts/cross-qt.sh.
-set(NORVESSA_QT_NOTICES ${NORVESSA_CROSS_CACHE}/qt6-base-${NORVESSA_QT_SOURCE_VERSION}-notices
-    CACHE PATH "The licence files of the qt6-base source Qt for Windows is built from")
+# The licence files of Qt's source, kept by scripts/cross-qt.sh; found anew
+# at each configure, so that a newer Qt never ships an older one's notices.
+set(NORVESSA_QT_NOTICES ${NORVESSA_CROSS_CACHE}/qt6-base-${NORVESSA_QT_SOURCE_VERSION}-notices)
 if(NOT EXISTS ${NORVESSA_QT_NOTICES}/.norvessa-made-by)
   message(FATAL_ERROR "No licence files of qt6-base ${NORVESSA_QT_SOURCE_VERSION} in ${NORVESSA_QT_NOTICES}: "
                       "scripts/cross-qt.sh takes them from the source")
