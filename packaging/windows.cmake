@@ -37,16 +37,101 @@ install(RUNTIME_DEPENDENCY_SET norvessa_dlls
   POST_EXCLUDE_REGEXES "^${NORVESSA_WINE_SYSTEM_DLLS}/"
   DIRECTORIES ${NORVESSA_DLL_LINKS} ${NORVESSA_QSCINTILLA_BIN} ${NORVESSA_WINE_SYSTEM_DLLS})
 
-# QScintilla is under the GPL-3.0, whose text goes wherever its DLL goes.
+# The notices of what others wrote, as windows/third-party.tsv lists it, go
+# wherever the program goes: taken from where this machine has them, so
+# that they are the texts of the very versions that ship. QScintilla and Qt
+# are under the GPL-3.0 and the LGPL-3.0, whose texts go with their DLLs.
 if(NOT QScintilla_LICENSE)
   message(FATAL_ERROR "No LICENSE beside QScintilla for Windows (${QScintilla_INCLUDE_DIR}/..); "
                       "scripts/cross-qscintilla.sh makes a folder with one")
 endif()
-install(FILES ${QScintilla_LICENSE} DESTINATION licenses RENAME QScintilla-LICENSE.txt)
-# Norvessa's own licence, and Qt's (the LGPL, version 3, which builds on the
-# GPL's text beside it).
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Norvessa-LICENSE.txt)
-install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME Qt-LICENSE-LGPL-3.txt)
+# The exact versions, for SOURCES.txt: Qt and QScintilla for Windows are
+# built from the Debian source of the host's own Qt tools and QScintilla
+# (scripts/cross-qt.sh, scripts/cross-qscintilla.sh); the runtime DLLs are
+# those of the installed MinGW-w64 packages.
+function(norvessa_debian_package package out)
+  execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}\t\${Version}" ${package}
+                  OUTPUT_VARIABLE query RESULT_VARIABLE failed)
+  if(failed OR NOT query MATCHES "^([^ ]+) ([^\t]+)\t(.+)$")
+    message(FATAL_ERROR "dpkg-query knows no ${package}, whose version the Windows program names")
+  endif()
+  set(${out}_SOURCE "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}" PARENT_SCOPE)
+  set(${out}_SOURCE_VERSION "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  set(${out}_VERSION "${CMAKE_MATCH_3}" PARENT_SCOPE)
+endfunction()
+norvessa_debian_package(qt6-base-dev-tools NORVESSA_QT)
+norvessa_debian_package(libqscintilla2-qt6-dev NORVESSA_QSCINTILLA)
+norvessa_debian_package(qt6-translations-l10n NORVESSA_QT_L10N)
+norvessa_debian_package(gcc-mingw-w64-x86-64-posix-runtime NORVESSA_GCC_RUNTIME)
+norvessa_debian_package(mingw-w64-x86-64-dev NORVESSA_MINGW_RUNTIME)
+norvessa_debian_package(libz-mingw-w64 NORVESSA_ZLIB)
+set(NORVESSA_QT_VERSION ${Qt6_VERSION})
+string(REGEX REPLACE "\\+dfsg.*" "" NORVESSA_QSCINTILLA_VERSION "${NORVESSA_QSCINTILLA_SOURCE_VERSION}")
+set(NORVESSA_VERSION ${CPACK_PACKAGE_VERSION})
+set(NORVESSA_HOMEPAGE ${CPACK_PACKAGE_HOMEPAGE_URL})
+configure_file(windows/SOURCES.txt.in ${CMAKE_CURRENT_BINARY_DIR}/SOURCES.txt @ONLY)
+
+# The licence files of Qt's source, kept by scripts/cross-qt.sh; found anew
+# at each configure, so that a newer Qt never ships an older one's notices.
+set(NORVESSA_QT_NOTICES ${NORVESSA_CROSS_CACHE}/qt6-base-${NORVESSA_QT_SOURCE_VERSION}-notices)
+if(NOT EXISTS ${NORVESSA_QT_NOTICES}/.norvessa-made-by)
+  message(FATAL_ERROR "No licence files of qt6-base ${NORVESSA_QT_SOURCE_VERSION} in ${NORVESSA_QT_NOTICES}: "
+                      "scripts/cross-qt.sh takes them from the source")
+endif()
+set(qt_3rdparty ${NORVESSA_QT_NOTICES}/src/3rdparty)
+# The patch the DLL was built with is kept beside it.
+get_filename_component(qscintilla_folder ${QScintilla_LICENSE} DIRECTORY)
+set(notices
+  # notice in licenses/             its text
+  Norvessa-LICENSE.txt              ${PROJECT_SOURCE_DIR}/LICENSE
+  QScintilla-LICENSE.txt            ${QScintilla_LICENSE}
+  QScintilla-copyright.txt          /usr/share/doc/libqscintilla2-qt6-15/copyright
+  QScintilla-no-printsupport.patch  ${qscintilla_folder}/no-printsupport.patch
+  # The LGPL-3.0 builds on the GPL-3.0's text, Norvessa's licence.
+  Qt-LICENSE-LGPL-3.txt             /usr/share/common-licenses/LGPL-3
+  Qt-copyright.txt                  /usr/share/doc/libqt6core6/copyright
+  Qt-opengl-off.patch               ${PROJECT_SOURCE_DIR}/scripts/cross-qt/opengl-off.patch
+  Qt-translations-copyright.txt     /usr/share/doc/qt6-translations-l10n/copyright
+  SOURCES.txt                       ${CMAKE_CURRENT_BINARY_DIR}/SOURCES.txt
+  third-party.tsv                   ${CMAKE_CURRENT_SOURCE_DIR}/windows/third-party.tsv
+  # What Qt took from others, as its qt_attribution.json files name it,
+  # where the features of our Qt build it in.
+  PCRE2-LICENCE.txt                 ${qt_3rdparty}/pcre2/LICENCE
+  PCRE2-LICENCE-SLJIT.txt           ${qt_3rdparty}/pcre2/LICENCE-SLJIT
+  zlib-Qt-LICENSE.txt               ${qt_3rdparty}/zlib/LICENSE
+  double-conversion-LICENSE.txt     ${qt_3rdparty}/double-conversion/LICENSE
+  BLAKE2-COPYING.txt                ${qt_3rdparty}/blake2/COPYING
+  TinyCBOR-LICENSE.txt              ${qt_3rdparty}/tinycbor/LICENSE
+  Easing-LICENSE.txt                ${qt_3rdparty}/easing/LICENSE
+  RFC6234-LICENSE.txt               ${qt_3rdparty}/rfc6234/LICENSE
+  SHA3-BRG_ENDIAN_LICENSE.txt       ${qt_3rdparty}/sha3/BRG_ENDIAN_LICENSE
+  SHA3-Keccak-CC0_LICENSE.txt       ${qt_3rdparty}/sha3/CC0_LICENSE
+  SipHash-LICENSE.txt               ${NORVESSA_QT_NOTICES}/src/corelib/tools/LICENSE.siphash
+  Unicode-LICENSE.txt               ${NORVESSA_QT_NOTICES}/src/corelib/text/UNICODE_LICENSE.txt
+  HarfBuzz-COPYING.txt              ${qt_3rdparty}/harfbuzz-ng/COPYING
+  libpng-LICENSE.txt                ${qt_3rdparty}/libpng/LICENSE
+  MD4C-LICENSE.txt                  ${qt_3rdparty}/md4c/LICENSE.md
+  FreeType-LICENSE.txt              ${qt_3rdparty}/freetype/LICENSE.txt
+  FreeType-FTL.txt                  ${qt_3rdparty}/freetype/docs/FTL.TXT
+  Smooth-Scaling-LICENSE.txt        ${NORVESSA_QT_NOTICES}/src/gui/painting/QIMAGETRANSFORM_LICENSE.txt
+  X-Server-helper-LICENSE.txt       ${NORVESSA_QT_NOTICES}/src/gui/painting/XCONSORTIUM_LICENSE.txt
+  AGLFN-LICENSE.txt                 ${NORVESSA_QT_NOTICES}/src/gui/text/AGLFN_LICENSE.txt
+  sRGB-ICC-LICENSE.txt              ${qt_3rdparty}/icc/LICENSE.txt
+  WebGradients-LICENSE.txt          ${NORVESSA_QT_NOTICES}/util/gradientgen/WEBGRADIENTS_LICENSE.txt
+  # Qt's MIME database (feature mimetype_database) is shared-mime-info's,
+  # under the GPL-2.0-or-later; Qt 6.4 has no attribution file for it.
+  shared-mime-info-LICENSE-GPL-2.txt /usr/share/common-licenses/GPL-2
+  # The MinGW-w64 runtime, as Debian's packages of it give their notices.
+  GCC-runtime-copyright.txt         /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+  MinGW-w64-copyright.txt           /usr/share/doc/mingw-w64-x86-64-dev/copyright
+  zlib1-copyright.txt               /usr/share/doc/libz-mingw-w64/copyright)
+while(notices)
+  list(POP_FRONT notices name text)
+  if(NOT EXISTS "${text}")
+    message(FATAL_ERROR "The text of licenses/${name} is missing: ${text}")
+  endif()
+  install(FILES ${text} DESTINATION licenses RENAME ${name})
+endwhile()
 
 # Makes the folder's own plugins and translations Qt's, wherever it is.
 install(FILES windows/qt.conf DESTINATION .)

@@ -10,6 +10,10 @@
 #   3. Qt built from Debian's own qt6-base source (the same version as the
 #      host tools it needs) and installed into the cache: about 1,000 build
 #      steps, about 25 minutes on 2 cores.
+# Beside it, in $NORVESSA_CACHE/qt6-base-<version>-notices, go the licence
+# files of that source, which the Windows program ships
+# (packaging/windows.cmake); the prepared copy has none, so they come from
+# the source, fetched once (46 MB) when no build from source fetched it.
 #
 #   scripts/cross-qt.sh                    find or make it, print its folder
 #   scripts/cross-qt.sh --from-source      build it from source even when a copy is there
@@ -77,4 +81,27 @@ build_from_source() {
   say "installed into $prefix"
 }
 
+# The licence files of the source Qt is built from, kept under their paths
+# in it: Qt's own licences, the qt_attribution.json files naming the code
+# Qt took from others, and those others' licence files. The folder has the
+# source's version in its name, so a Windows build finds the notices of
+# exactly the Qt its host tools come from.
+provide_notices() {
+  local version work src notices
+  version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+  notices=$cache/qt6-base-$version-notices
+  [ -f "$notices/.norvessa-made-by" ] && return 0
+  work=$cache/qt6-base-$version
+  src=$(fetch_source qt6-base-dev-tools qt6-base "$version" "$work" \
+    "$repo/scripts/cross-qt/opengl-off.patch") || return 1
+  say "copying the licence files of qt6-base $version into $notices"
+  rm -rf "$notices"
+  mkdir -p "$notices"
+  (cd "$src" && find LICENSES src util \( -name tests -o -name examples -o -name doc \) -prune -o \
+    -type f \( -path 'LICENSES/*' -o -iname '*licen[cs]e*' -o -name 'COPYING*' -o -name FTL.TXT \
+    -o -name qt_attribution.json \) -print0 | xargs -0 cp --parents -t "$notices")
+  echo "licence files of qt6-base $version source" >"$notices/.norvessa-made-by"
+}
+
 provide_library Qt
+provide_notices || { say "no licence files of Qt's source"; exit 1; }
