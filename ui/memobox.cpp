@@ -569,15 +569,15 @@ void MemoBox::applyPalette()
     // The style sheet colours the box through its palette; the component
     // draws with colours of its own.
     const QPalette &colours = palette();
+    const QColor paper = colours.color(QPalette::Base);
     setColor(colours.color(QPalette::Text));
-    setPaper(colours.color(QPalette::Base));
+    setPaper(paper);
     setSelectionForegroundColor(colours.color(QPalette::HighlightedText));
     setSelectionBackgroundColor(colours.color(QPalette::Highlight));
     setCaretForegroundColor(colours.color(QPalette::Text));
     // A box that takes no typing is grey, as the style draws a disabled
     // one. Multiplied, the paper takes that grey exactly, and dark text
     // stays as dark as ever.
-    const QColor paper = colours.color(QPalette::Base);
     const QColor greyPaper = colours.color(QPalette::Disabled, QPalette::Base);
     const auto ratio = [](int grey, int white) {
         return white > 0 ? std::min(255, grey * 255 / white) : 255;
