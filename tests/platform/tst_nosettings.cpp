@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDirIterator>
+#include <QDir>
 #include <QFileDialog>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -67,21 +67,24 @@ QStringList registryState()
 }
 #endif
 
-// Everything a settings write could leave: each file and folder in the
-// user's configuration folder with its size and time, and on Windows the
-// registry keys of Qt's settings.
+// Everything a settings write could leave: whether the user's
+// configuration folder is there, what it holds at the top and in Qt's own
+// folder (files with their size and time), and on Windows the registry keys
+// of Qt's settings. Not the whole folder: under Wine it reaches into the
+// Linux home folder, where other programs write meanwhile.
 QStringList userState()
 {
     QStringList state;
     const QString folder = userConfigFolder();
     state << folder + (QFileInfo(folder).isDir() ? " is a folder" : " does not exist");
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry(entries.next());
-        state << entry.filePath() + ' ' + QString::number(entry.size()) + ' '
-                + entry.lastModified().toString(Qt::ISODateWithMs);
+    const auto filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QFileInfoList entries = QDir(folder).entryInfoList(filters, QDir::Name);
+    entries << QDir(QDir(folder).filePath("QtProject")).entryInfoList(filters, QDir::Name);
+    for (const QFileInfo &entry : std::as_const(entries)) {
+        state << entry.filePath()
+                + (entry.isDir() ? QStringLiteral(" (folder)")
+                                 : ' ' + QString::number(entry.size()) + ' '
+                           + entry.lastModified().toString(Qt::ISODateWithMs));
     }
 #ifdef Q_OS_WIN
     state << registryState();
