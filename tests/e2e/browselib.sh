@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # shellcheck shell=bash
+# shellcheck disable=SC2154 # $win: the caller's window, set before use
 # Browse driven from outside, for the scripts that choose files: sourced
 # after lib.sh; the functions look for the program's window in $win. A path is
 # pasted into the dialog's file-name box, and the path field is read back

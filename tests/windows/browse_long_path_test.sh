@@ -25,18 +25,18 @@ dialog=${3:?native or qt}
 
 case $dialog in
   # Wine's trace of its dialog: the evidence should the process die in it.
-  native) platform=(WINEDEBUG=err+module,trace+commdlg) ;;
+  native) platform=("WINEDEBUG=err+module,trace+commdlg") ;;
   # Wine hands the variable to the program as QT_QPA_PLATFORM.
   qt) platform=(WINEQT_QPA_PLATFORM=windows:dialogs=none) ;;
   *) fail "unknown dialog '$dialog': native or qt" ;;
 esac
 
-# Three folders of 110 characters and a file name: 381 characters from C:.
+# Three folders of 112 characters and a file name: 381 characters from C:.
 part=$(printf 'class lists of the third grade %.0s' 1 2 3 4)
 part=${part:0:110}
 folders="$part 1\\$part 2\\$part 3"
 folders=${folders//\\/\/}
-name='roster of the third grade, 二班.txt'
+name='roster of the third grade, class 二班.txt'
 
 # Whether the last thing Wine's dialog did was to start copying the name
 # into its fixed buffer: its trace of the copy's start is there, naming
