@@ -6,6 +6,7 @@
 #include "instance/instancelog.h"
 #include "instance/namedmutex.h"
 #include "productfacts.h"
+#include "settings/nosettings.h"
 #include "style/stylemanager.h"
 #include "threads/handoffthreads.h"
 #include "translations/qttranslations.h"
@@ -25,6 +26,9 @@ constexpr QStringView kApplicationName = u"" NORVESSA_INSTANCE_NAME;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The program keeps nothing between sessions; Qt's file dialog would
+    // otherwise store its history and last folder for the user.
+    platform::keepSettingsInMemory();
 
     platform::NamedMutex instance(kApplicationName.toString());
     if (instance.status() == platform::NamedMutex::Status::AlreadyExists) {

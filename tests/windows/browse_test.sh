@@ -11,7 +11,8 @@
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
 # shellcheck source=winelib.sh
 source "$(dirname "$0")/winelib.sh"
-command -v xclip >/dev/null || fail "xclip is missing (Debian: xclip)"
+# shellcheck source=../e2e/browselib.sh
+source "$(dirname "$0")/../e2e/browselib.sh"
 
 # Folder on drive C: and file name: plain, with spaces, in Chinese.
 cases=(
@@ -19,46 +20,6 @@ cases=(
   'class lists|grade three.txt'
   '名单|三年级 二班.txt'
 )
-
-# The clipboard is set to a marker before each copy, so that a copy that
-# never happened cannot pass for one (the marker is no path).
-MARKER=nothing-copied-yet
-clipboard_set() { printf '%s' "$1" | xclip -selection clipboard -i; }
-clipboard() { xclip -selection clipboard -o 2>/dev/null; }
-clipboard_changed() { [ "$(clipboard)" != "$MARKER" ]; }
-
-# The path field's text, read with the keyboard through the clipboard.
-field_text() {
-  clipboard_set "$MARKER"
-  e2e_click "$win" "$PATH_FIELD_X" "$PATH_FIELD_Y"
-  xdotool key ctrl+a ctrl+c
-  e2e_wait_until 10 "the path field to be copied" clipboard_changed
-  clipboard
-}
-
-# The dialog: a shown window of the program that belongs to its main window
-# (the dialog has no title of its own, as Qt asks for none).
-find_dialog() {
-  local w
-  DIALOG=
-  e2e_search_windows --onlyvisible --pid "$NORVESSA_PID"
-  for w in $E2E_FOUND; do
-    [ "$w" != "$win" ] || continue
-    # One that has just gone tells nothing.
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -qi "# $(printf '0x%x' "$win")\$" &&
-      DIALOG+=${DIALOG:+$'\n'}$w
-  done
-  return 0
-}
-dialog_open() { find_dialog && [ -n "$DIALOG" ]; }
-dialog_closed() { find_dialog && [ -z "$DIALOG" ]; }
-# Presses Browse and waits for the dialog, with the keyboard in it.
-open_dialog() {
-  e2e_click "$win" "$BROWSE_X" "$BROWSE_Y"
-  e2e_wait_until 30 "the file dialog to open" dialog_open
-  [ "$(wc -l <<<"$DIALOG")" = 1 ] || fail "more than one dialog: $DIALOG"
-  e2e_wait_until 20 "the file dialog to be drawn" window_drawn "$DIALOG"
-}
 
 e2e_start_x
 e2e_start_norvessa
@@ -74,10 +35,7 @@ for entry in "${cases[@]}"; do
   expected="C:\\$folder\\$name"
   note "choosing $expected"
 
-  open_dialog
-  clipboard_set "$expected"
-  xdotool key ctrl+a ctrl+v Return
-  e2e_wait_until 20 "the dialog to close after choosing $expected" dialog_closed
+  choose_file "$expected"
   shown=$(field_text)
   note "the path field shows: $shown"
   [ "$shown" = "$expected" ] || fail "the path field shows '$shown', not '$expected'"

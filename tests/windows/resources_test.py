@@ -100,6 +100,14 @@ class WindowsResources(unittest.TestCase):
         oses = {os.get("Id").lower() for os in root.iter(compat + "supportedOS")}
         self.assertEqual(oses, set(SUPPORTED_OS))
 
+        # Paths past MAX_PATH: declared in the namespace Windows reads it
+        # from, inside the asm.v3 application settings.
+        ws2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+        settings = list(root.iter(v3 + "windowsSettings"))
+        self.assertEqual(len(settings), 1)
+        long_paths = list(settings[0].iter(ws2016 + "longPathAware"))
+        self.assertEqual([element.text.strip() for element in long_paths], ["true"])
+
         # Any namespace: the program declares no DPI awareness of its own.
         for element in root.iter():
             local = element.tag.rsplit("}", 1)[-1]
