@@ -192,12 +192,16 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 # A 64-bit installer for a 64-bit program: Program Files, not Program Files
 # (x86), and the registry's own view, not the 32-bit one. The checks read
-# the program's facts from the build.
+# the program's facts from the build. The wizard's bottom line names the
+# program, not the installer's maker; set here, as CPack's
+# CPACK_NSIS_BRANDING_TEXT writes BrandingText /TRIMLEFT, which makensis
+# refuses off Windows.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode
   !addincludedir \"${CMAKE_CURRENT_SOURCE_DIR}/windows\"
   !define NORVESSA_INSTANCE_MUTEX \"${NORVESSA_INSTANCE_NAME}\"
   !define NORVESSA_MIN_WINDOWS_BUILD ${NORVESSA_MIN_WINDOWS_BUILD}
-  !define NORVESSA_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"")
+  !define NORVESSA_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
+  BrandingText \"Norvessa ${CPACK_PACKAGE_VERSION}\"")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A Start-menu entry "Norvessa" for Norvessa.exe, with the program's icon.
 set(CPACK_PACKAGE_EXECUTABLES Norvessa Norvessa)
@@ -215,7 +219,12 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # The finish page offers to start the program.
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN Norvessa.exe)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# Parents of a custom installation folder that the install made go with it
+# Parents of a custom installation folder that the install made go with it,
+# and the Apps & features entry gets the folder's size and place
 # (norvessa.nsh).
-set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call RecordFoldersMade")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "Call RecordFoldersMade
+  Call CompleteAppsEntry")
 set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.ReadFoldersMade")
+# The uninstaller checks every file it deletes before deleting any; the
+# list is the packed folder's, read once CPack has installed it.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis-files.cmake)

@@ -12,6 +12,7 @@
 ; Every refusal exits with code 2, NSIS's own code for a script that stops
 ; the setup, in silent mode (/S) as well.
 
+!include FileFunc.nsh
 !include LogicLib.nsh
 !include WinVer.nsh
 
@@ -39,6 +40,14 @@ LangString NorvessaOldUninstallFailed ${LANG_ENGLISH} \
   "The installed Norvessa could not be uninstalled.$\n$\nNothing new has been installed."
 LangString NorvessaOldUninstallFailed ${LANG_SIMPCHINESE} \
   "无法卸载已安装的 Norvessa。$\n$\n未安装新版本。"
+LangString NorvessaReinstalled ${LANG_ENGLISH} \
+  "Norvessa ${VERSION}, which is installed, could not be removed to install it again.$\n$\nNothing has been changed."
+LangString NorvessaReinstalled ${LANG_SIMPCHINESE} \
+  "无法移除已安装的 Norvessa ${VERSION}，因此无法重新安装。$\n$\n未做任何更改。"
+LangString NorvessaFileInUse ${LANG_ENGLISH} \
+  "Norvessa cannot be uninstalled: another program is using$\n$\n$NorvessaFileInUse$\n$\nClose that program, then choose Retry.$\n$\nCancel keeps Norvessa installed as it is."
+LangString NorvessaFileInUse ${LANG_SIMPCHINESE} \
+  "无法卸载 Norvessa：另一个程序正在使用$\n$\n$NorvessaFileInUse$\n$\n请关闭该程序，然后点击“重试”。$\n$\n点击“取消”将保留 Norvessa，不做任何更改。"
 LangString NorvessaFilesLeft ${LANG_ENGLISH} \
   "Some of Norvessa's files in $INSTDIR could not be removed.$\n$\nClose the programs that use them and uninstall Norvessa again."
 LangString NorvessaFilesLeft ${LANG_SIMPCHINESE} \
@@ -200,5 +209,150 @@ Function un.StopOverFilesLeft
     MessageBox MB_OK|MB_ICONSTOP "$(NorvessaFilesLeft)" /SD IDOK
     SetErrorLevel 2
     Abort
+  ${EndIf}
+FunctionEnd
+
+; The uninstaller removes every installed file or none: a file another
+; program holds open (a virus scanner, an editor, an Explorer preview)
+; would otherwise stop it halfway, with Norvessa.exe gone and the
+; Start-menu entries and the Apps & features entry left pointing at
+; nothing. Opening a file for delete, sharing nothing, fails whenever
+; anyone else has it open, and touches nothing. The check runs when the
+; uninstaller starts, so that the question comes before its wizard, and
+; again just before the first file goes; a file taken in the moment
+; between that check and its Delete is still caught by StopOverFilesLeft.
+Var NorvessaFileInUse
+
+; Pops a file; returns once it can be removed (or is gone), or quits with
+; exit code 2 on Cancel, in silent mode at once.
+Function un.NorvessaWaitUntilRemovable
+  Exch $0
+  Push $1
+  Push $2
+  ${Do}
+    System::Call 'kernel32::CreateFileW(w r0, i 0x00010000, i 0, p 0, i 3, i 0x80, p 0) p .r1 ?e'
+    Pop $2
+    ${If} $1 P<> -1 ; INVALID_HANDLE_VALUE
+      System::Call 'kernel32::CloseHandle(p r1)'
+      ${Break}
+    ${EndIf}
+    ${If} $2 = 2 ; ERROR_FILE_NOT_FOUND
+    ${OrIf} $2 = 3 ; ERROR_PATH_NOT_FOUND
+      ${Break}
+    ${EndIf}
+    StrCpy $NorvessaFileInUse $0
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(NorvessaFileInUse)" /SD IDCANCEL IDRETRY +3
+      SetErrorLevel 2
+      Quit
+  ${Loop}
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+!macro NorvessaWaitUntilRemovable FILE
+  Push "${FILE}"
+  Call un.NorvessaWaitUntilRemovable
+!macroend
+
+; Every file the uninstaller deletes: the installed ones, listed when the
+; installer was packed (NorvessaInstalledFiles, nsis-files.cmake), and the
+; Start-menu entries. The uninstaller itself is not among them: it runs,
+; and the template removes it last.
+Function un.WaitUntilFilesRemovable
+  Push $0
+  ReadRegStr $0 SHCTX "${NORVESSA_UNINSTALL_KEY}" "StartMenu"
+  ClearErrors
+  !insertmacro NorvessaInstalledFiles NorvessaWaitUntilRemovable
+  ${If} $0 != ""
+    !insertmacro NorvessaWaitUntilRemovable "$SMPROGRAMS\$0\Uninstall.lnk"
+    !insertmacro NorvessaWaitUntilRemovable "$SMPROGRAMS\$0\Norvessa.lnk"
+  ${EndIf}
+  Pop $0
+FunctionEnd
+
+; Apps & features: the size of the installed folder, as Windows reads it
+; (KB, a number), and where it is.
+Function CompleteAppsEntry
+  Push $0
+  Push $1
+  Push $2
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${NORVESSA_UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegStr SHCTX "${NORVESSA_UNINSTALL_KEY}" "InstallLocation" $INSTDIR
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; MUI gives each of its pages the caption " ", so that NSIS adds no
+; subcaption of its own (": License Agreement"), and NSIS appends a
+; page's caption to the window's title: "Norvessa Setup ". Called as each
+; such page comes, after NSIS has set the title, it sets it again without.
+!macro NorvessaPageTitle UN CAPTION
+Function ${UN}NorvessaPageTitle
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:$(${CAPTION})"
+FunctionEnd
+!macroend
+!insertmacro NorvessaPageTitle "" ^SetupCaption
+!insertmacro NorvessaPageTitle "un." ^UninstallCaption
+
+; Installing the version that is installed is a repair: there is no
+; question, and the installed copy is uninstalled only once the wizard has
+; come to the install, so that leaving the wizard before it leaves
+; Norvessa installed. Another version is asked about as CMake's template
+; asks, and uninstalled at once.
+Var NorvessaSameVersionUninstaller
+
+; Pops the installed copy's uninstaller; pushes 1 when that copy is this
+; version (the uninstaller is then kept for UninstallSameVersion), else 0.
+Function NoteSameVersion
+  Exch $0
+  Push $1
+  ReadRegStr $1 HKLM "${NORVESSA_UNINSTALL_KEY}" "DisplayVersion"
+  ClearErrors
+  ${If} $1 == "${VERSION}"
+    StrCpy $NorvessaSameVersionUninstaller $0
+    StrCpy $0 1
+  ${Else}
+    StrCpy $0 0
+  ${EndIf}
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; The installed copy goes as an upgrade's does (.onInit in the template):
+; its uninstaller in place, then what that cannot remove. When it refuses
+; (a file in use, Norvessa started meanwhile), it has changed nothing, and
+; neither does the setup.
+Function UninstallSameVersion
+  ${If} $NorvessaSameVersionUninstaller != ""
+    Push $0
+    Push $1
+    Push $2
+    StrCpy $0 $NorvessaSameVersionUninstaller
+    ; UninstallString is quoted.
+    StrCpy $1 $0 1
+    ${IfThen} $1 == '"' ${|} StrCpy $0 $0 "" 1 ${|}
+    StrCpy $1 $0 1 -1
+    ${IfThen} $1 == '"' ${|} StrCpy $0 $0 -1 ${|}
+    Push $0
+    Call NorvessaParentOf
+    Pop $1
+    Call NoteOldFoldersMade
+    ClearErrors
+    ExecWait '"$0" /S _?=$1' $2
+    ${If} ${Errors}
+    ${OrIf} $2 <> 0
+      MessageBox MB_OK|MB_ICONSTOP "$(NorvessaReinstalled)" /SD IDOK
+      SetErrorLevel 2
+      Quit
+    ${EndIf}
+    Delete $0
+    Push $1
+    Call RemoveOldFolders
+    Pop $2
+    Pop $1
+    Pop $0
   ${EndIf}
 FunctionEnd

@@ -15,13 +15,20 @@
 #   parents the install makes, leaves nothing behind when uninstalled.
 #
 # In the wizard (no /S), the boxes that ask to close Norvessa, and the one
-# that offers to uninstall the old version, speak the wizard's language,
-# English or Chinese, and Cancel there changes nothing either. Through all
-# its pages, the wizard upgrades, and its finish page starts Norvessa.
+# that offers to uninstall another installed version, speak the wizard's
+# language, English or Chinese, and Cancel there changes nothing either.
+# The same version again is a repair: no question, and nothing goes before
+# the wizard reaches the install. Through all its pages, the wizard
+# reinstalls, its title is the program's with nothing after it, its bottom
+# line names Norvessa and its version, and its finish page starts Norvessa.
 #
-# A file that another program holds open stops the uninstaller with exit
-# code 2, and it keeps itself and the Apps & features entry, so that it can
-# be run again.
+# The Apps & features entry holds each value Windows reads, with the type
+# Windows reads it as.
+#
+# A file that another program holds open stops the uninstaller before it
+# removes anything, with exit code 2 in silent mode and, in the wizard, a
+# box naming the file with Retry and Cancel: every file, Start-menu entry
+# and registry value stays as it was.
 #
 #   installer_test.sh NORVESSA_UNDER_WINE ARTEFACTS CPACK BUILD_FOLDER VERSION RAWCOMMAND DIALOGTEXT HOLDFILE
 source "$(dirname "$0")/../e2e/lib.sh" "$1" "$2"
@@ -140,19 +147,46 @@ grep -qa 'Norvessa.exe' "$menu_dir/Norvessa.lnk" || fail "the Start-menu entry d
 
 entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
 echo "$entry"
-value() { awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' <<<"$entry"; }
-[ "$(value DisplayName)" = Norvessa ] || fail "Apps & features name: $(value DisplayName)"
-[ "$(value DisplayVersion)" = "$version" ] || fail "Apps & features version: $(value DisplayVersion)"
-# The maker's home page, as the .deb gives it.
-[ "$(value URLInfoAbout)" = 'http://www.norvessa.example/' ] || fail "maker's address: $(value URLInfoAbout)"
-[[ "$(value DisplayIcon)" == *'\Norvessa.exe' ]] || fail "Apps & features icon: $(value DisplayIcon)"
+# The Apps & features entry, as Windows reads it: each value with its type
+# (the numbers are REG_DWORD, shown in hex) and content. The size is in KB,
+# of every file installed, the uninstaller included; the maker's home page
+# is the one the .deb gives.
+size_kb=$(find "$program_dir" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "0x%x", int(s / 1024) }')
+#   value | type | content
+entry_values=(
+  "DisplayName|REG_SZ|Norvessa"
+  "DisplayVersion|REG_SZ|$version"
+  "Publisher|REG_SZ|Norvessa developers"
+  "DisplayIcon|REG_SZ|$win_program_dir\\Norvessa.exe"
+  "URLInfoAbout|REG_SZ|http://www.norvessa.example/"
+  "InstallLocation|REG_SZ|$win_program_dir"
+  "UninstallString|REG_SZ|\"$win_program_dir\\Uninstall.exe\""
+  "NoModify|REG_DWORD|0x1"
+  "NoRepair|REG_DWORD|0x1"
+  "EstimatedSize|REG_DWORD|$size_kb"
+)
+for row in "${entry_values[@]}"; do
+  IFS='|' read -r name type content <<<"$row"
+  # "    NAME    TYPE    CONTENT", the content with its own spaces.
+  line=$(grep -E "^ +$name +REG_" <<<"$entry") || fail "Apps & features: no $name"
+  read -r _ have_type have_content <<<"$line"
+  [ "$have_type" = "$type" ] || fail "Apps & features: $name is $have_type, not $type"
+  [ "$have_content" = "$content" ] || fail "Apps & features: $name is \"$have_content\", not \"$content\""
+done
 
 # The installation as a whole: every file with its contents, the Start-menu
-# folder and the Apps & features entry.
+# entries, and the installer's registry keys exported whole (the Apps &
+# features entry, and the maker's key with the Start-menu folder). The
+# entries by name and size: installing again writes them anew with the
+# times of the files they point to.
 installation() {
   (cd "$program_dir" && find . -type f -print0 | sort -z | xargs -0 md5sum)
-  ls "$menu_dir"
-  wine reg query "$uninstall_key" | tr -d '\r'
+  (cd "$menu_dir" && find . -type f -printf '%P %s\n' | sort)
+  local key
+  for key in "$uninstall_key" "$maker_key"; do
+    wine reg export "$key" 'C:\windows\temp\key.reg' /y >/dev/null &&
+      iconv -f UTF-16 -t UTF-8 "$prefix/drive_c/windows/temp/key.reg" | tr -d '\r'
+  done
 }
 installation >"$E2E_WORK/installed.txt"
 whole() { # WHAT: the installation is as it was installed
@@ -194,18 +228,21 @@ whole "the installer while Norvessa runs"
 e2e_running "$COPY_PID" || fail "the installer ended the running Norvessa"
 
 wine_exit_copy
-note "Norvessa ended: the wizard offers to uninstall the old version, in its language"
+# Another version is one whose entry says so.
+note "another version installed: the wizard offers to uninstall it, in its language"
 for entry in "${languages[@]}"; do
   lang=${entry%%|*}
   case ${entry#*|} in
     English) installed_box='Norvessa is already installed.' ;;
     Chinese) installed_box='Norvessa 已经安装。' ;;
   esac
+  wine reg add "$uninstall_key" /v DisplayVersion /d 0.9.0 /f >/dev/null
   in_wizard "$lang" "$installed_box" "$IDCANCEL" wine "$installer"
-  whole "the installer cancelled at the old version ($lang)"
+  wine reg add "$uninstall_key" /v DisplayVersion /d "$version" /f >/dev/null
+  whole "the installer cancelled at the other version ($lang)"
 done
 
-note "Norvessa ended: the installer installs again over the old version"
+note "Norvessa ended: the installer installs the same version again"
 run_expecting 0 "the installer once Norvessa has ended" wine "$installer" /S
 e2e_wait_until 180 "the installer to finish" installed
 whole "the installation made again"
@@ -215,20 +252,22 @@ wine_exit_copy
 # Next (1) through the pages (welcome, licence, folder, Start menu) to the
 # finish page, whose Finish starts Norvessa, as its box is ticked by default.
 # Started while Norvessa runs, the wizard goes on with Retry once it has
-# ended.
-note "the wizard waits for Norvessa to end, upgrades, and its finish page starts Norvessa"
+# ended, and, the version being the one installed, asks nothing more.
+note "the wizard waits for Norvessa to end, reinstalls, and its finish page starts Norvessa"
 start_installed
 LC_ALL=C.UTF-8 LANG=C.UTF-8 wine "$installer" &
 wizard_pid=$!
 E2E_PIDS+=("$wizard_pid")
-IDYES=6 IDNEXT=1 IDRETRY=4
+IDNEXT=1 IDRETRY=4
+branding="Norvessa $version"
 wizard() { "$NORVESSA" --build-program "$dialogtext" "$@" >"$E2E_WORK/box.txt" 2>/dev/null; }
 box_says() { wizard && grep -qF "$1" "$E2E_WORK/box.txt"; }
 e2e_wait_until 120 "the box asking to close Norvessa" box_says 'Norvessa is running.'
 wine_exit_copy
 wizard "$IDRETRY"
-e2e_wait_until 120 "the box about the old version" box_says 'Norvessa is already installed.'
-wizard "$IDYES"
+e2e_wait_until 120 "the welcome page, with no question about the installed version" \
+  box_says 'Welcome to Norvessa Setup'
+whole "the wizard's welcome page, the same version installed"
 # Next once on each page. Two kinds of page take no click, and dialogtext,
 # which reads the page and clicks in one go, is told their headings: the
 # page last clicked, which a slow wizard may still show when the loop comes
@@ -239,9 +278,16 @@ wizard "$IDYES"
 clicks=0 clicked=
 until e2e_ended "$wizard_pid"; do
   if wizard "$IDNEXT" Installing 'Installation Complete' ${clicked:+"$clicked"}; then
-    cp "$E2E_WORK/box.txt" "$E2E_WORK/page-$((++clicks)).txt"
-    clicked=$(grep -v Nullsoft "$E2E_WORK/box.txt" | sed -n 2p | tr -d '\r')
+    clicks=$((clicks + 1))
+    # NSIS pads the bottom line with a space; the title (first) is read as is.
+    tr -d '\r' <"$E2E_WORK/box.txt" | sed '2,$ s/ *$//' >"$E2E_WORK/page-$clicks.txt"
+    clicked=$(grep -vxF "$branding" "$E2E_WORK/page-$clicks.txt" | sed -n 2p)
     note "Next on: $clicked"
+    page_title=$(head -n 1 "$E2E_WORK/page-$clicks.txt")
+    [ "$page_title" = 'Norvessa Setup' ] || fail "the wizard's title on \"$clicked\" is \"$page_title\""
+    if ! grep -qxF "$branding" "$E2E_WORK/page-$clicks.txt" || grep -q Nullsoft "$E2E_WORK/page-$clicks.txt"; then
+      fail "the wizard's bottom line on \"$clicked\" is not \"$branding\": $(cat "$E2E_WORK/page-$clicks.txt")"
+    fi
   fi
   ((clicks <= 5)) || fail "the wizard took $clicks clicks of Next and goes on: $(cat "$E2E_WORK/box.txt")"
   sleep 0.5
@@ -258,20 +304,49 @@ wine_command_line "$finish_pid" | grep -qF 'Program Files/Norvessa/./Norvessa.ex
 e2e_click "$win" "$EXIT_X" "$EXIT_Y"
 e2e_wait_until 15 "the copy the finish page started to end" e2e_ended "$finish_pid"
 
-note "a file held by another program: the uninstaller stops and stays"
+# Qt6Core.dll comes late among the files the uninstaller deletes, after
+# Norvessa.exe and most of the folder.
+note "a file held by another program: the uninstaller changes nothing"
 mkfifo "$E2E_WORK/hold.in"
-"$NORVESSA" --build-program "$holdfile" "$win_program_dir\\qt.conf" <"$E2E_WORK/hold.in" >"$E2E_WORK/hold.out" &
+held=Qt6Core.dll win_held="$win_program_dir\\Qt6Core.dll"
+"$NORVESSA" --build-program "$holdfile" "$win_held" <"$E2E_WORK/hold.in" >"$E2E_WORK/hold.out" &
 holder_pid=$!
 E2E_PIDS+=("$holder_pid")
 exec 7>"$E2E_WORK/hold.in"
-e2e_wait_until 30 "holdfile to open qt.conf" grep -q held "$E2E_WORK/hold.out"
-run_expecting 2 "the uninstaller while qt.conf is held" \
+e2e_wait_until 30 "holdfile to open $held" grep -q held "$E2E_WORK/hold.out"
+run_expecting 2 "the uninstaller while $held is held" \
   raw "\"$win_program_dir\\Uninstall.exe\" /S _?=$win_program_dir"
-[ -f "$program_dir/qt.conf" ] || fail "the held qt.conf is gone"
-[ -f "$program_dir/Uninstall.exe" ] || fail "the uninstaller removed itself with qt.conf left behind"
-wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the Apps & features entry went with qt.conf left behind"
+whole "the uninstaller while $held is held"
+# Nothing is installed again from here on: the entries byte for byte too.
+(cd "$menu_dir" && md5sum ./*.lnk) >"$E2E_WORK/shortcuts.txt"
+for entry in "${languages[@]}"; do
+  lang=${entry%%|*}
+  case ${entry#*|} in
+    English) in_use='Norvessa cannot be uninstalled: another program is using' ;;
+    Chinese) in_use='无法卸载 Norvessa：另一个程序正在使用' ;;
+  esac
+  in_wizard "$lang" "$in_use" "$IDCANCEL" raw "\"$win_program_dir\\Uninstall.exe\" _?=$win_program_dir"
+  grep -qxF "$win_held" <(tr -d '\r' <"$E2E_WORK/box.txt") || fail "the box under $lang does not name $win_held"
+  whole "the uninstaller cancelled while $held is held ($lang)"
+done
+# Retry, once the file is free, goes on to the wizard, whose title is the
+# program's too; cancelled there, it has still changed nothing.
+# Without the pipe to holdfile, which must see its end once closed here.
+LC_ALL=C.UTF-8 LANG=C.UTF-8 raw "\"$win_program_dir\\Uninstall.exe\" _?=$win_program_dir" 7>&- &
+uninstaller_pid=$!
+E2E_PIDS+=("$uninstaller_pid")
+e2e_wait_until 120 "the box naming $held" box_says "$win_held"
 exec 7>&-
 e2e_wait_exit "$holder_pid" 15
+wizard "$IDRETRY"
+e2e_wait_until 120 "the uninstaller's wizard after Retry" box_says 'Remove Norvessa from your computer.'
+[ "$(head -n 1 "$E2E_WORK/box.txt" | tr -d '\r')" = 'Norvessa Uninstall' ] ||
+  fail "the uninstaller's title is \"$(head -n 1 "$E2E_WORK/box.txt")\""
+wizard "$IDCANCEL"
+e2e_wait_exit "$uninstaller_pid" 30
+whole "the uninstaller cancelled on its first page"
+(cd "$menu_dir" && md5sum -c --quiet "$E2E_WORK/shortcuts.txt") ||
+  fail "the Start-menu entries changed while $held was held"
 
 note "Norvessa ended: the uninstaller removes everything"
 run_expecting 0 "the uninstaller" wine "$win_program_dir\\Uninstall.exe" /S
