@@ -5,7 +5,8 @@
 # installer of it (cpack in the build folder). The folder holds the program,
 # the DLLs it loads (found by CMake from the program's and the plugins'
 # imports, so no list of DLLs is kept by hand), the Qt plugins Qt loads at
-# run time, Qt's own translations, and the licence of QScintilla.
+# run time, Qt's own translations, and in licenses/ the notices of every
+# component inside it, with where their sources come from.
 
 install(TARGETS Norvessa
   RUNTIME_DEPENDENCY_SET norvessa_dlls
