@@ -348,9 +348,35 @@ whole "the uninstaller cancelled on its first page"
 (cd "$menu_dir" && md5sum -c --quiet "$E2E_WORK/shortcuts.txt") ||
   fail "the Start-menu entries changed while $held was held"
 
-note "Norvessa ended: the uninstaller removes everything"
-run_expecting 0 "the uninstaller" wine "$win_program_dir\\Uninstall.exe" /S
+# Through the uninstaller's wizard, its title and bottom line the program's
+# on every page it is clicked on: the confirmation, and the finish page it
+# ends on. The page that removes the files moves on by itself, and is told
+# to dialogtext as the installer's is above. Run as users run it, it goes on
+# from a copy of itself, which removes the folder; the silent uninstall's
+# exit code is checked with the custom folders below.
+note "Norvessa ended: the uninstaller's wizard removes everything"
+LC_ALL=C.UTF-8 LANG=C.UTF-8 wine "$win_program_dir\\Uninstall.exe" &
+E2E_PIDS+=("$!")
+e2e_wait_until 120 "the uninstaller's wizard" box_says 'Remove Norvessa from your computer.'
 uninstalled() { [ ! -e "$program_dir" ] && [ ! -e "$menu_dir" ]; }
+clicks=0 clicked= deadline=$((SECONDS + 180))
+until ((clicks == 2)); do
+  ((SECONDS < deadline)) || fail "the uninstaller's wizard stopped after $clicks clicks: $(cat "$E2E_WORK/box.txt")"
+  if wizard "$IDNEXT" Uninstalling 'Uninstallation Complete' ${clicked:+"$clicked"}; then
+    clicks=$((clicks + 1))
+    tr -d '\r' <"$E2E_WORK/box.txt" | sed '2,$ s/ *$//' >"$E2E_WORK/unpage-$clicks.txt"
+    clicked=$(grep -vxF "$branding" "$E2E_WORK/unpage-$clicks.txt" | sed -n 2p)
+    note "Next on: $clicked"
+    page_title=$(head -n 1 "$E2E_WORK/unpage-$clicks.txt")
+    [ "$page_title" = 'Norvessa Uninstall' ] ||
+      fail "the uninstaller's title on \"$clicked\" is \"$page_title\""
+    grep -qxF "$branding" "$E2E_WORK/unpage-$clicks.txt" ||
+      fail "the uninstaller's bottom line on \"$clicked\" is not \"$branding\": $(cat "$E2E_WORK/unpage-$clicks.txt")"
+  fi
+  sleep 0.5
+done
+grep -q 'Completing' "$E2E_WORK/unpage-2.txt" ||
+  fail "the uninstaller's last page was not its finish page: $(cat "$E2E_WORK/unpage-2.txt")"
 e2e_wait_until 180 "the uninstaller to finish" uninstalled
 e2e_wait_until 180 "the uninstaller to finish" maker_key_gone
 unchanged "uninstalled"
