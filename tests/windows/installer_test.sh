@@ -75,7 +75,11 @@ in_wizard() {
   cat "$E2E_WORK/box.txt"
   grep -qF "$phrase" "$E2E_WORK/box.txt" || fail "the box of $* under $lang does not say \"$phrase\""
   import -window root "$ARTEFACTS/wine-installer-box-${lang%%.*}-$((++boxes)).png"
-  box "$button"
+  # Under load the box can be missed for a moment between reading it and
+  # pressing: pressed once, or the wizard gone, is what counts (its exit
+  # code is checked below).
+  pressed_or_ended() { box "$button" || e2e_ended "$pid"; }
+  e2e_wait_until 60 "the box of $* to take button $button" pressed_or_ended
   e2e_wait_exit "$pid" 30
   [ "$EXIT_CODE" = 2 ] || fail "$* ended with code $EXIT_CODE after its box under $lang, not 2"
 }
