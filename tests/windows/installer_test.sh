@@ -85,6 +85,14 @@ in_wizard() {
 }
 boxes=0
 wine cmd.exe /c exit 0 # makes this test's prefix
+# One Wine server for the whole test, ended before the test's folder goes:
+# started anew for each Wine program, a server still shutting down could
+# fail the next one, under the suite's load, without a word. And a command
+# that fails outside a check says which it was.
+"$NORVESSA" --wineserver -w
+"$NORVESSA" --wineserver -p || fail "no lasting Wine server for this test"
+trap 'rc=$?; "$NORVESSA" --wineserver -k 2>/dev/null || true; (exit $rc); e2e_cleanup' EXIT
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND ended with $?" >&2' ERR
 # Everything Windows-side that exists, to compare before and after.
 snapshot() {
   (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path '*/Temp' -prune -o -print | sort)
