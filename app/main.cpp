@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 
@@ -20,6 +22,17 @@ namespace {
 // every copy of the program asks for the same mutex (and the Windows
 // installer finds it).
 constexpr QStringView kApplicationName = u"" NORVESSA_INSTANCE_NAME;
+
+// The icon is a PNG, which Qt reads itself. Left to guess a file's format,
+// Qt's image reader first loads every image-format plugin installed (and the
+// libraries they need) to ask each whether it can read the file: a part of
+// start-up as large as decoding the icon.
+QIcon windowIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/norvessa.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 } // namespace
 
@@ -49,7 +62,7 @@ int main(int argc, char *argv[])
     styles.TrySetStyle(QStringLiteral("Luna"));
     QCoreApplication::setApplicationName(kApplicationName.toString());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Norvessa"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/norvessa.png")));
+    QApplication::setWindowIcon(windowIcon());
 
     platform::HandOffThreads passThreads;
     TForm1 Form1(passThreads);
