@@ -3,6 +3,7 @@
 
 #include "memobox.h"
 
+#include "accessibility/textchangelisteners.h"
 #include "lineequality.h"
 #include "loadeddocument.h"
 
@@ -288,10 +289,15 @@ bool MemoBox::endsWithBreak() const
     return last == '\n' || last == '\r';
 }
 
+bool MemoBox::tellsTextChanges()
+{
+    return QAccessible::isActive() && platform::textChangesListenedFor();
+}
+
 void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded)
 {
     Q_ASSERT(!loaded || loaded->isLoadedFrom(utf8));
-    const bool tell = QAccessible::isActive();
+    const bool tell = tellsTextChanges();
     // The text this box last told is the text it holds while nothing has
     // changed it since: a chain's passes rewrite the box one after another,
     // and decoding the whole text again is most of what telling costs.
@@ -325,7 +331,7 @@ void MemoBox::appendLines(const QByteArray &utf8)
 
 void MemoBox::appendUtf8(const QByteArray &utf8)
 {
-    const bool tell = QAccessible::isActive();
+    const bool tell = tellsTextChanges();
     const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
@@ -411,7 +417,7 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
         const qsizetype from = ranges.at(i).start + ranges.at(i).length;
         kept.append(text + from, ranges.at(i + 1).start - from);
     }
-    const bool tell = QAccessible::isActive();
+    const bool tell = tellsTextChanges();
     qsizetype offset = 0;
     qsizetype charactersAfter = -1;
     QString before;

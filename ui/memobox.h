@@ -122,6 +122,10 @@ private:
     // Ranges in ascending order, not overlapping.
     void deleteRanges(const QList<ByteRange> &ranges);
     void appendUtf8(const QByteArray &utf8);
+    // Whether the program's writes are told to screen readers: while one
+    // listens for changes of text. Telling a write decodes the text that went
+    // and the text that came, which nothing needs while nothing listens.
+    static bool tellsTextChanges();
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Norvessa developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility/textchangelisteners.h"
 #include "controltexts.h"
 #include "memobox.h"
 #include "memolinelist.h"
 #include "shownform.h"
 #include "sourcelines.h"
+
+#ifndef Q_OS_WIN
+#include "atspilistener.h"
+#endif
 
 #include <QAccessible>
 #include <QHash>
@@ -13,6 +18,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -27,6 +34,11 @@ bool accessibilityComesOn()
     if (!noBridge)
         noBridge = !QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
     return !noBridge;
+}
+
+bool underAtspiBus()
+{
+    return !qEnvironmentVariableIsEmpty("NORVESSA_ATSPI");
 }
 
 // Every event raised while it lives, in order, by the object that raised it.
@@ -85,7 +97,39 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 
+    // Under the accessibility bus the boxes tell their writes only while a
+    // screen reader listens for changes of text: a client listens as one
+    // does, throughout but where a test says otherwise.
+    bool screenReaderListens(bool listens)
+    {
+#ifdef Q_OS_WIN
+        return !listens;
+#else
+        const auto listened = [] { return platform::textChangesListenedFor(); };
+        const auto notListened = [] { return !platform::textChangesListenedFor(); };
+        m_screenReader.reset();
+        if (!QTest::qWaitFor(notListened, 10'000) || !listens)
+            return !listens;
+        m_screenReader = std::make_unique<AtspiListener>(
+            QStringList{"object:text-changed:insert", "object:text-changed:delete"});
+        return m_screenReader->isListening() && QTest::qWaitFor(listened, 10'000);
+#endif
+    }
+#ifndef Q_OS_WIN
+    std::unique_ptr<AtspiListener> m_screenReader;
+#endif
+
 private slots:
+    void init()
+    {
+#ifndef Q_OS_WIN
+        if (underAtspiBus() && !m_screenReader) {
+            QVERIFY2(accessibilityComesOn(), "accessibility did not come on");
+            QVERIFY2(screenReaderListens(true), "no screen reader listens for changes of text");
+        }
+#endif
+    }
+
     void controlsHaveChineseNamesAndDescriptions_data()
     {
         QTest::addColumn<QString>("control");
@@ -422,6 +466,57 @@ private slots:
             }
             from = to;
         }
+    }
+
+    // Telling a write decodes the whole text that went and the whole text
+    // that came: while no screen reader listens for changes of text, the
+    // boxes tell none, and all the rest is told as ever.
+    void writesAreToldWhileAScreenReaderListens_data()
+    {
+        QTest::addColumn<bool>("listens");
+        QTest::newRow("a screen reader listens") << true;
+        QTest::newRow("nobody listens") << false;
+    }
+    void writesAreToldWhileAScreenReaderListens()
+    {
+        QFETCH(bool, listens);
+        if (!underAtspiBus())
+            QSKIP("who listens is known on the accessibility bus: run under the AT-SPI bus");
+        QVERIFY2(screenReaderListens(listens), "the registry did not say who listens");
+        QByteArray roster;
+        for (int i = 0; i < 1000; ++i)
+            roster += "名" + QByteArray::number(i) + '\n';
+        ShownForm shown;
+        auto *source = shown.form()->findChild<MemoBox *>("Memo1");
+        auto *target = shown.form()->findChild<MemoBox *>("Memo2");
+        source->setPlainText(QString::fromUtf8(roster));
+
+        const EventRecorder recorder;
+        QVERIFY2(accessibilityComesOn(), "accessibility did not come on");
+        QTest::mouseClick(shown.form()->findChild<QPushButton *>("Button4"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shown.threads()->runningThreads() == 0 && !source->isReadOnly(),
+                                 60000);
+        QAccessible::setActive(false);
+        QCOMPARE(target->lineCount(), 1000);
+
+        int textChanges = 0, notices = 0, readOnlyChanges = 0;
+        for (const EventRecorder::Told &told : recorder.told()) {
+            if (isTextChange(told.type) && (told.object == source || told.object == target))
+                ++textChanges;
+            else if (told.type == QAccessible::ObjectShow && told.object
+                     && QAccessible::queryAccessibleInterface(told.object)->role()
+                         == QAccessible::Notification)
+                ++notices;
+            else if (told.type == QAccessible::StateChanged && told.object == source)
+                ++readOnlyChanges;
+        }
+        // Every pass gives the right box names, and says so to a listener.
+        if (listens)
+            QVERIFY(textChanges >= passesOf(roster));
+        else
+            QCOMPARE(textChanges, 0);
+        QCOMPARE(notices, 1);
+        QCOMPARE(readOnlyChanges, 2);
     }
 };
 
