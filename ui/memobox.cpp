@@ -289,21 +289,28 @@ bool MemoBox::endsWithBreak() const
     return last == '\n' || last == '\r';
 }
 
-bool MemoBox::tellsTextChanges()
+bool MemoBox::tellsWrites()
 {
     return QAccessible::isActive() && platform::textChangesListenedFor();
 }
 
-void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded)
+void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded,
+                         DecodedWrite decoded)
 {
     Q_ASSERT(!loaded || loaded->isLoadedFrom(utf8));
-    const bool tell = tellsTextChanges();
+    Q_ASSERT(!decoded.before || *decoded.before == toPlainText());
+    Q_ASSERT(!decoded.written || *decoded.written == textOf(utf8));
+    const bool tell = tellsWrites();
     // The text this box last told is the text it holds while nothing has
     // changed it since: a chain's passes rewrite the box one after another,
     // and decoding the whole text again is most of what telling costs.
     QString before;
-    if (tell)
-        before = m_toldText ? *std::exchange(m_toldText, std::nullopt) : toPlainText();
+    if (tell) {
+        if (m_toldText)
+            before = *std::exchange(m_toldText, std::nullopt);
+        else
+            before = decoded.before ? *std::move(decoded.before) : toPlainText();
+    }
     programWrite([&] {
         if (loaded) {
             useDocument(intptr_t(loaded->takeDocument()));
@@ -314,7 +321,7 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
     });
     m_characters = tell ? charactersIn(utf8) : -1;
     if (tell) {
-        QString after = textOf(utf8);
+        QString after = decoded.written ? *std::move(decoded.written) : textOf(utf8);
         {
             QAccessibleTextUpdateEvent replaced(this, 0, before, after);
             QAccessible::updateAccessibility(&replaced);
@@ -323,20 +330,25 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
     }
 }
 
-void MemoBox::appendLines(const QByteArray &utf8)
+void MemoBox::appendLines(const QByteArray &utf8, std::optional<QString> decoded)
 {
     // A last line typed without a closing break gets one first.
-    appendUtf8(endsWithBreak() ? utf8 : '\n' + utf8);
+    if (endsWithBreak())
+        appendUtf8(utf8, std::move(decoded));
+    else
+        appendUtf8('\n' + utf8, decoded ? std::optional(u'\n' + *decoded) : std::nullopt);
 }
 
-void MemoBox::appendUtf8(const QByteArray &utf8)
+void MemoBox::appendUtf8(const QByteArray &utf8, std::optional<QString> decoded)
 {
-    const bool tell = tellsTextChanges();
+    Q_ASSERT(!decoded || *decoded == textOf(utf8));
+    const bool tell = tellsWrites();
     const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
     if (tell) {
-        QAccessibleTextInsertEvent inserted(this, int(offset), textOf(utf8));
+        QAccessibleTextInsertEvent inserted(this, int(offset),
+                                            decoded ? *std::move(decoded) : textOf(utf8));
         QAccessible::updateAccessibility(&inserted);
     }
 }
@@ -417,7 +429,7 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
         const qsizetype from = ranges.at(i).start + ranges.at(i).length;
         kept.append(text + from, ranges.at(i + 1).start - from);
     }
-    const bool tell = tellsTextChanges();
+    const bool tell = tellsWrites();
     qsizetype offset = 0;
     qsizetype charactersAfter = -1;
     QString before;

@@ -45,6 +45,7 @@ public:
 
     // Text to the box's UTF-8 and back, keeping every character UTF-8 can
     // hold (a lone surrogate becomes U+FFFD, a leading byte order mark stays).
+    // They need no box, and run on any thread.
     static QByteArray utf8Of(QStringView text);
     static QString textOf(QByteArrayView utf8);
 
@@ -66,6 +67,22 @@ public:
     int lineCount() const;
     bool endsWithBreak() const;
 
+    // Whether the program's writes are told to screen readers: while one
+    // listens for changes of text. Telling a write decodes the text that went
+    // and the text that came, which nothing needs while nothing listens.
+    static bool tellsWrites();
+    // Texts that telling a write hands screen readers, decoded ahead by
+    // whoever made the write, on another thread, so that the UI thread
+    // decodes nothing. Each, when given, is what textOf() makes of its
+    // bytes.
+    struct DecodedWrite
+    {
+        // The box's whole text before the write.
+        std::optional<QString> before;
+        // The bytes written.
+        std::optional<QString> written;
+    };
+
     // The program's writes. The user cannot undo them: undoing part of a
     // pass in one box would take names out of it without giving them back
     // to the other. So a write goes unrecorded, and what was recorded
@@ -74,10 +91,11 @@ public:
     // A new text. With `loaded`, a document loaded from that very text on
     // another thread (newDocument()), the box takes that document over
     // instead of filling its own.
-    void replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded = {});
+    void replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded = {},
+                    DecodedWrite decoded = {});
     // Lines, each ended by a break, at the end; a last line without a
     // closing break gets one first.
-    void appendLines(const QByteArray &utf8);
+    void appendLines(const QByteArray &utf8, std::optional<QString> decoded = {});
     // Takes out the lines at these positions (ascending, each below
     // lineCount()) where they are.
     void removeLines(const QList<qsizetype> &positions);
@@ -121,11 +139,7 @@ private:
     };
     // Ranges in ascending order, not overlapping.
     void deleteRanges(const QList<ByteRange> &ranges);
-    void appendUtf8(const QByteArray &utf8);
-    // Whether the program's writes are told to screen readers: while one
-    // listens for changes of text. Telling a write decodes the text that went
-    // and the text that came, which nothing needs while nothing listens.
-    static bool tellsTextChanges();
+    void appendUtf8(const QByteArray &utf8, std::optional<QString> decoded = {});
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>

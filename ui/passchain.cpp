@@ -111,6 +111,7 @@ PassChain::Source PassChain::takeSource(bool withDocument)
         source.nextDocument = m_source.newDocument();
         source.makesRoom = !source.carried;
     }
+    source.decodesWrites = MemoBox::tellsWrites();
     return source;
 }
 
@@ -118,6 +119,8 @@ PassChain::Work PassChain::workOut(Source source)
 {
     Work work;
     work.sourceRevision = source.revision;
+    // For screen readers. Shared, not copied: let go before the lines change.
+    QByteArray sourceText = source.decodesWrites ? source.text : QByteArray();
     reorder::SourceLines lines = source.carried
         ? std::move(*source.carried)
         : reorder::SourceLines::ofText(std::move(source.text), source.fold);
@@ -127,6 +130,18 @@ PassChain::Work PassChain::workOut(Source source)
     // goes: here, rather than on the UI thread.
     if (work.writes.kept && source.nextDocument && source.nextDocument->load(*work.writes.kept))
         work.keptDocument = std::move(source.nextDocument);
+    // The texts screen readers are told, decoded here rather than on the UI
+    // thread. A carried source's text before the pass is the one its box
+    // told last, which the box keeps.
+    if (source.decodesWrites && !work.plan.takenAt.isEmpty()) {
+        work.targetTold = MemoBox::textOf(work.writes.taken);
+        if (work.writes.kept) {
+            work.sourceTold.written = MemoBox::textOf(*work.writes.kept);
+            if (!source.carried)
+                work.sourceTold.before = MemoBox::textOf(sourceText);
+        }
+    }
+    sourceText.clear();
     work.linesAfter = std::move(lines).afterPass(work.plan);
     return work;
 }
@@ -149,9 +164,10 @@ void PassChain::write(Work work)
         work = workOut(takeSource(false));
     m_paintPacing->aboutToChange();
     if (!work.plan.takenAt.isEmpty()) {
-        m_target.appendLines(work.writes.taken);
+        m_target.appendLines(work.writes.taken, std::move(work.targetTold));
         if (work.writes.kept)
-            m_source.replaceAll(*work.writes.kept, std::move(work.keptDocument));
+            m_source.replaceAll(*work.writes.kept, std::move(work.keptDocument),
+                                std::move(work.sourceTold));
         else
             m_source.removeLines(work.plan.takenAt);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lineequality.h"
+#include "memobox.h"
 #include "reorderpass.h"
 #include "sourcelines.h"
 
@@ -15,7 +16,6 @@
 #include <optional>
 
 class LoadedDocument;
-class MemoBox;
 class PaintPacing;
 class QStatusBar;
 class SpokenNotice;
@@ -83,6 +83,8 @@ private:
         // chain starts), room to be made in the target for all of it.
         std::shared_ptr<LoadedDocument> nextDocument;
         bool makesRoom = false;
+        // Screen readers are told the writes: the pass decodes their texts.
+        bool decodesWrites = false;
     };
     // A pass worked out from a Source, ready to be written.
     struct Work
@@ -92,6 +94,10 @@ private:
         reorder::PassWrites writes;
         std::shared_ptr<LoadedDocument> keptDocument;
         reorder::SourceLines linesAfter;
+        // What the source box is told, when it is rewritten, and what the
+        // target box is told; decoded when the source asked for it.
+        MemoBox::DecodedWrite sourceTold;
+        std::optional<QString> targetTold;
     };
 
     static bool isBig(qsizetype bytes);

@@ -306,6 +306,10 @@ void accessibility(benchmark::State &state)
         state.counters["orca_per_off"] = orcaMs / offMs;
         state.counters["orca_per_peer"] = orcaMs / peerMs;
         state.counters["reader_per_off"] = readerMs / offMs;
+        state.counters["reader_per_peer"] = readerMs / peerMs;
+        state.counters["reader_block_ms"] = withReader->number("longest_ui_block_ms");
+        state.counters["reader_block_per_peer"] =
+            withReader->number("longest_ui_block_ms") / peerMs;
         state.counters["block_ms"] = on->number("longest_ui_block_ms");
         state.counters["off_block_ms"] = off->number("longest_ui_block_ms");
         state.counters["orca_block_ms"] = orcaBlockMs;

@@ -50,6 +50,10 @@ public:
         QObject *object;
         QAccessible::Event type;
         QString text;
+        // A change of text: where, what went and what came.
+        int position = -1;
+        QString removed;
+        QString inserted;
     };
     EventRecorder()
     {
@@ -61,7 +65,22 @@ public:
                 && event->object())
                 text =
                     QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name);
-            s_told.append({event->object(), event->type(), text});
+            Told told{event->object(), event->type(), text};
+            if (event->type() == QAccessible::TextInserted) {
+                const auto *change = static_cast<QAccessibleTextInsertEvent *>(event);
+                told.position = change->changePosition();
+                told.inserted = change->textInserted();
+            } else if (event->type() == QAccessible::TextRemoved) {
+                const auto *change = static_cast<QAccessibleTextRemoveEvent *>(event);
+                told.position = change->changePosition();
+                told.removed = change->textRemoved();
+            } else if (event->type() == QAccessible::TextUpdated) {
+                const auto *change = static_cast<QAccessibleTextUpdateEvent *>(event);
+                told.position = change->changePosition();
+                told.removed = change->textRemoved();
+                told.inserted = change->textInserted();
+            }
+            s_told.append(told);
         });
     }
     ~EventRecorder() { QAccessible::installUpdateHandler(nullptr); }
@@ -490,6 +509,7 @@ private slots:
         auto *source = shown.form()->findChild<MemoBox *>("Memo1");
         auto *target = shown.form()->findChild<MemoBox *>("Memo2");
         source->setPlainText(QString::fromUtf8(roster));
+        QHash<QObject *, QString> heard{{source, source->toPlainText()}, {target, QString()}};
 
         const EventRecorder recorder;
         QVERIFY2(accessibilityComesOn(), "accessibility did not come on");
@@ -501,20 +521,29 @@ private slots:
 
         int textChanges = 0, notices = 0, readOnlyChanges = 0;
         for (const EventRecorder::Told &told : recorder.told()) {
-            if (isTextChange(told.type) && (told.object == source || told.object == target))
+            if (isTextChange(told.type) && (told.object == source || told.object == target)) {
                 ++textChanges;
-            else if (told.type == QAccessible::ObjectShow && told.object
-                     && QAccessible::queryAccessibleInterface(told.object)->role()
-                         == QAccessible::Notification)
+                // Each change as a screen reader follows it: what went is
+                // there, where it is said to be.
+                QString &text = heard[told.object];
+                QCOMPARE(text.mid(told.position, told.removed.size()), told.removed);
+                text.replace(told.position, told.removed.size(), told.inserted);
+            } else if (told.type == QAccessible::ObjectShow && told.object
+                       && QAccessible::queryAccessibleInterface(told.object)->role()
+                           == QAccessible::Notification)
                 ++notices;
             else if (told.type == QAccessible::StateChanged && told.object == source)
                 ++readOnlyChanges;
         }
-        // Every pass gives the right box names, and says so to a listener.
-        if (listens)
+        // Every pass gives the right box names, and says so to a listener,
+        // who follows both boxes to what they hold.
+        if (listens) {
             QVERIFY(textChanges >= passesOf(roster));
-        else
+            QCOMPARE(heard.value(source), source->toPlainText());
+            QCOMPARE(heard.value(target), target->toPlainText());
+        } else {
             QCOMPARE(textChanges, 0);
+        }
         QCOMPARE(notices, 1);
         QCOMPARE(readOnlyChanges, 2);
     }
