@@ -237,6 +237,8 @@ void MemoBox::programWrite(Write write)
 template<typename Write>
 void MemoBox::writeEvenIfReadOnly(Write write)
 {
+    // Screen readers hear of the box's changes in the order they came.
+    tellPendingRewrite();
     // The component refuses every change, the program's too, while it is
     // read-only; only the user is to be kept out. Its message, not the Qt
     // setter, which also turns input methods off and on for every write.
@@ -252,6 +254,9 @@ void MemoBox::setReadOnly(bool readOnly)
 {
     if (readOnly == isReadOnly())
         return;
+    // The user may change the text from now on: screen readers first hear
+    // of the program's last rewrite.
+    tellPendingRewrite();
     QsciScintilla::setReadOnly(readOnly);
     // The shade only: the component's colours stay, and with them every
     // line's layout (see m_readOnlyShade).
@@ -320,14 +325,29 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
         SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
     });
     m_characters = tell ? charactersIn(utf8) : -1;
-    if (tell) {
-        QString after = decoded.written ? *std::move(decoded.written) : textOf(utf8);
-        {
-            QAccessibleTextUpdateEvent replaced(this, 0, before, after);
-            QAccessible::updateAccessibility(&replaced);
-        }
-        m_toldText = std::move(after);
-    }
+    if (!tell)
+        return;
+    QString after = decoded.written ? *std::move(decoded.written) : textOf(utf8);
+    m_toldText = after;
+    m_pendingRewrite = TextUpdate{std::move(before), std::move(after)};
+    // Telling a rewrite hands the bridge both whole texts, which it converts
+    // and sends as it is told: a read-only box, which only the program
+    // changes, tells it in a unit of its own, right after the write, so that
+    // the UI thread takes input and paints in between. Anything that
+    // changes the box or lets the user at it tells it first.
+    if (isReadOnly())
+        QMetaObject::invokeMethod(this, &MemoBox::tellPendingRewrite, Qt::QueuedConnection);
+    else
+        tellPendingRewrite();
+}
+
+void MemoBox::tellPendingRewrite()
+{
+    if (!m_pendingRewrite)
+        return;
+    const TextUpdate update = *std::exchange(m_pendingRewrite, std::nullopt);
+    QAccessibleTextUpdateEvent replaced(this, 0, update.removed, update.inserted);
+    QAccessible::updateAccessibility(&replaced);
 }
 
 void MemoBox::appendLines(const QByteArray &utf8, std::optional<QString> decoded)

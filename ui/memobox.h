@@ -140,6 +140,7 @@ private:
     // Ranges in ascending order, not overlapping.
     void deleteRanges(const QList<ByteRange> &ranges);
     void appendUtf8(const QByteArray &utf8, std::optional<QString> decoded = {});
+    void tellPendingRewrite();
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>
@@ -163,6 +164,14 @@ private:
     // The whole text as replaceAll() last told it to screen readers, until
     // the text changes again.
     std::optional<QString> m_toldText;
+    // A rewrite of the read-only box that screen readers are yet to hear of;
+    // see replaceAll().
+    struct TextUpdate
+    {
+        QString removed;
+        QString inserted;
+    };
+    std::optional<TextUpdate> m_pendingRewrite;
     // The document the component made first, which its record names.
     intptr_t m_firstDocument = 0;
     // Makes the documents of newDocument(); see there.

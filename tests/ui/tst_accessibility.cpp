@@ -392,6 +392,65 @@ private slots:
         QCOMPARE(events, told);
     }
 
+    // A rewrite of a read-only box, which only the program changes, reaches
+    // screen readers in a unit of its own right after the write; whatever
+    // changes the box next, or lets the user at it, tells it first.
+    void aReadOnlyBoxTellsItsRewriteRightAfterIt_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("the event loop runs") << "events";
+        QTest::newRow("another rewrite") << "rewrite";
+        QTest::newRow("the box takes typing again") << "editable";
+        QTest::newRow("a text set") << "set";
+    }
+    void aReadOnlyBoxTellsItsRewriteRightAfterIt()
+    {
+        QFETCH(QString, next);
+        MemoBox box;
+        box.setPlainText(QStringLiteral("甲\n乙\n丙\n"));
+        box.setReadOnly(true);
+        const EventRecorder recorder;
+        if (!accessibilityComesOn()) {
+            QVERIFY2(qEnvironmentVariableIsEmpty("NORVESSA_ATSPI"),
+                     "accessibility did not come on");
+            QSKIP("no screen-reader bridge on this platform; run under the AT-SPI bus");
+        }
+        const auto told = [&box] {
+            QStringList told;
+            for (const EventRecorder::Told &event : EventRecorder::told()) {
+                if (event.object != &box)
+                    continue;
+                if (event.type == QAccessible::TextUpdated)
+                    told << event.removed + u'>' + event.inserted;
+                else if (event.type == QAccessible::StateChanged)
+                    told << QStringLiteral("state");
+            }
+            return told;
+        };
+        box.replaceAll("乙\n");
+        QCOMPARE(told(), QStringList{});
+        const QString rewrite = QStringLiteral("甲\n乙\n丙\n>乙\n");
+        if (next == "events") {
+            QCoreApplication::processEvents();
+            QCOMPARE(told(), QStringList{rewrite});
+        } else if (next == "rewrite") {
+            box.replaceAll("丁\n");
+            QCOMPARE(told(), QStringList{rewrite});
+            QCoreApplication::processEvents();
+            QCOMPARE(told(), (QStringList{rewrite, QStringLiteral("乙\n>丁\n")}));
+        } else if (next == "editable") {
+            box.setReadOnly(false);
+            QCOMPARE(told(), (QStringList{rewrite, QStringLiteral("state")}));
+        } else if (next == "set") {
+            box.setPlainText(QStringLiteral("戊\n"));
+            QVERIFY(!told().isEmpty());
+            QCOMPARE(told().constFirst(), rewrite);
+        }
+        QAccessible::setActive(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(told().count(rewrite), 1);
+    }
+
     // A chain's passes tell screen readers what they changed a bounded
     // number of times each, however many lines they move: each box at most
     // one removal and one insertion a pass, every other control (scroll
