@@ -238,7 +238,7 @@ template<typename Write>
 void MemoBox::writeEvenIfReadOnly(Write write)
 {
     // Screen readers hear of the box's changes in the order they came.
-    tellPendingRewrite();
+    tellPendingChange();
     // The component refuses every change, the program's too, while it is
     // read-only; only the user is to be kept out. Its message, not the Qt
     // setter, which also turns input methods off and on for every write.
@@ -255,8 +255,8 @@ void MemoBox::setReadOnly(bool readOnly)
     if (readOnly == isReadOnly())
         return;
     // The user may change the text from now on: screen readers first hear
-    // of the program's last rewrite.
-    tellPendingRewrite();
+    // of the program's last write.
+    tellPendingChange();
     QsciScintilla::setReadOnly(readOnly);
     // The shade only: the component's colours stay, and with them every
     // line's layout (see m_readOnlyShade).
@@ -329,25 +329,43 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
         return;
     QString after = decoded.written ? *std::move(decoded.written) : textOf(utf8);
     m_toldText = after;
-    m_pendingRewrite = TextUpdate{std::move(before), std::move(after)};
-    // Telling a rewrite hands the bridge both whole texts, which it converts
-    // and sends as it is told: a read-only box, which only the program
-    // changes, tells it in a unit of its own, right after the write, so that
-    // the UI thread takes input and paints in between. Anything that
-    // changes the box or lets the user at it tells it first.
-    if (isReadOnly())
-        QMetaObject::invokeMethod(this, &MemoBox::tellPendingRewrite, Qt::QueuedConnection);
-    else
-        tellPendingRewrite();
+    tellChange({QAccessible::TextUpdated, 0, std::move(before), std::move(after)});
 }
 
-void MemoBox::tellPendingRewrite()
+void MemoBox::tellChange(TextChange change)
 {
-    if (!m_pendingRewrite)
+    Q_ASSERT(!m_pendingChange);
+    m_pendingChange = std::move(change);
+    // The bridge converts and sends the texts as it is told. A read-only
+    // box, which only the program changes, tells in a unit of its own right
+    // after the write, so that the UI thread takes input and paints in
+    // between; whatever changes the box next, or lets the user at it, tells
+    // it first.
+    if (isReadOnly())
+        QMetaObject::invokeMethod(this, &MemoBox::tellPendingChange, Qt::QueuedConnection);
+    else
+        tellPendingChange();
+}
+
+void MemoBox::tellPendingChange()
+{
+    if (!m_pendingChange)
         return;
-    const TextUpdate update = *std::exchange(m_pendingRewrite, std::nullopt);
-    QAccessibleTextUpdateEvent replaced(this, 0, update.removed, update.inserted);
-    QAccessible::updateAccessibility(&replaced);
+    const TextChange change = *std::exchange(m_pendingChange, std::nullopt);
+    switch (change.type) {
+    case QAccessible::TextInserted: {
+        QAccessibleTextInsertEvent event(this, int(change.position), change.inserted);
+        QAccessible::updateAccessibility(&event);
+        break;
+    }
+    default: {
+        Q_ASSERT(change.type == QAccessible::TextUpdated);
+        QAccessibleTextUpdateEvent event(this, int(change.position), change.removed,
+                                         change.inserted);
+        QAccessible::updateAccessibility(&event);
+        break;
+    }
+    }
 }
 
 void MemoBox::appendLines(const QByteArray &utf8, std::optional<QString> decoded)
@@ -366,11 +384,9 @@ void MemoBox::appendUtf8(const QByteArray &utf8, std::optional<QString> decoded)
     const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
-    if (tell) {
-        QAccessibleTextInsertEvent inserted(this, int(offset),
-                                            decoded ? *std::move(decoded) : textOf(utf8));
-        QAccessible::updateAccessibility(&inserted);
-    }
+    if (tell)
+        tellChange(
+            {QAccessible::TextInserted, offset, {}, decoded ? *std::move(decoded) : textOf(utf8)});
 }
 
 void MemoBox::removeLines(const QList<qsizetype> &positions)
@@ -464,10 +480,8 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
         SendScintilla(SCI_REPLACETARGET, uintptr_t(kept.size()), kept.constData());
     });
     m_characters = charactersAfter;
-    if (tell) {
-        QAccessibleTextUpdateEvent event(this, int(offset), before, textOf(kept));
-        QAccessible::updateAccessibility(&event);
-    }
+    if (tell)
+        tellChange({QAccessible::TextUpdated, offset, std::move(before), textOf(kept)});
 }
 
 QMenu *MemoBox::createContextMenu()

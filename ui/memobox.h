@@ -15,6 +15,7 @@
 #include <Qsci/qsciscintilla.h>
 #endif
 
+#include <QAccessible>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -140,7 +141,18 @@ private:
     // Ranges in ascending order, not overlapping.
     void deleteRanges(const QList<ByteRange> &ranges);
     void appendUtf8(const QByteArray &utf8, std::optional<QString> decoded = {});
-    void tellPendingRewrite();
+    // A change of the text as screen readers hear of it: the text removed
+    // at a place in characters, and the text inserted there.
+    struct TextChange
+    {
+        QAccessible::Event type;
+        qsizetype position;
+        QString removed;
+        QString inserted;
+    };
+    // Every program write's one way to screen readers; see there.
+    void tellChange(TextChange change);
+    void tellPendingChange();
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>
@@ -164,14 +176,9 @@ private:
     // The whole text as replaceAll() last told it to screen readers, until
     // the text changes again.
     std::optional<QString> m_toldText;
-    // A rewrite of the read-only box that screen readers are yet to hear of;
-    // see replaceAll().
-    struct TextUpdate
-    {
-        QString removed;
-        QString inserted;
-    };
-    std::optional<TextUpdate> m_pendingRewrite;
+    // A write to the read-only box that screen readers are yet to hear of;
+    // see tellChange().
+    std::optional<TextChange> m_pendingChange;
     // The document the component made first, which its record names.
     intptr_t m_firstDocument = 0;
     // Makes the documents of newDocument(); see there.

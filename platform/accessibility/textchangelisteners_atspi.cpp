@@ -37,12 +37,16 @@ public:
         : QObject(QCoreApplication::instance())
         , m_bus(bus)
     {
-        m_bus.connect(kRegistryService, kRegistryPath, kRegistryInterface,
-                      QStringLiteral("EventListenerRegistered"), this,
-                      SLOT(listenerRegistered(QString, QString)));
-        m_bus.connect(kRegistryService, kRegistryPath, kRegistryInterface,
-                      QStringLiteral("EventListenerDeregistered"), this, SLOT(listenerDropped()));
-        update();
+        const bool followed = m_bus.connect(kRegistryService, kRegistryPath, kRegistryInterface,
+                                            QStringLiteral("EventListenerRegistered"), this,
+                                            SLOT(listenerRegistered(QString, QString)))
+            && m_bus.connect(kRegistryService, kRegistryPath, kRegistryInterface,
+                             QStringLiteral("EventListenerDeregistered"), this,
+                             SLOT(listenerDropped()));
+        // Without word of listeners to come, a "nobody" now could never turn
+        // into a screen reader later: then it stays unknown.
+        if (followed)
+            update();
     }
 
     bool textChangesListenedFor() const { return m_textChangesListenedFor; }
