@@ -146,6 +146,9 @@ MemoBox::MemoBox(QWidget *parent)
     connect(this, &QsciScintilla::textChanged, this, [this] {
         if (m_programWriting)
             return;
+        // Told by the component as it came, so after every write held back:
+        // there is none, as only the program changes a read-only box.
+        Q_ASSERT(!m_pendingChange);
         ++m_revision;
         m_characters = -1;
         m_toldText.reset();
@@ -178,6 +181,9 @@ void MemoBox::setPlainText(const QString &text)
     // A new text, with a new history, as a plain text box takes one. In
     // bytes, and the history emptied, through the component's messages.
     const QByteArray utf8 = utf8Of(text);
+    // The component tells screen readers of this write itself: they hear of
+    // the program's earlier writes first.
+    tellPendingChange();
     writeEvenIfReadOnly([&] {
         SendScintilla(SCI_CLEARALL);
         SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData());
@@ -200,6 +206,7 @@ void MemoBox::insertPlainText(const QString &text)
 {
     // The text as bytes, at byte positions: the component's messages.
     const QByteArray utf8 = utf8Of(text);
+    tellPendingChange();
     beginUndoAction();
     writeEvenIfReadOnly([&] {
         SendScintilla(SCI_REPLACESEL, uintptr_t(0), "");
@@ -237,8 +244,6 @@ void MemoBox::programWrite(Write write)
 template<typename Write>
 void MemoBox::writeEvenIfReadOnly(Write write)
 {
-    // Screen readers hear of the box's changes in the order they came.
-    tellPendingChange();
     // The component refuses every change, the program's too, while it is
     // read-only; only the user is to be kept out. Its message, not the Qt
     // setter, which also turns input methods off and on for every write.
@@ -255,7 +260,7 @@ void MemoBox::setReadOnly(bool readOnly)
     if (readOnly == isReadOnly())
         return;
     // The user may change the text from now on: screen readers first hear
-    // of the program's last write.
+    // of the program's writes held back while the box was read-only.
     tellPendingChange();
     QsciScintilla::setReadOnly(readOnly);
     // The shade only: the component's colours stay, and with them every
@@ -329,21 +334,22 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
         return;
     QString after = decoded.written ? *std::move(decoded.written) : textOf(utf8);
     m_toldText = after;
-    tellChange({QAccessible::TextUpdated, 0, std::move(before), std::move(after)});
+    tellChange({0, std::move(before), std::move(after)});
 }
 
 void MemoBox::tellChange(TextChange change)
 {
-    Q_ASSERT(!m_pendingChange);
+    // The bridge converts and sends the texts it is told whole, and a screen
+    // reader takes each in whole. A read-only box, which only the program
+    // changes, holds its writes back until the user may change it again: a
+    // chain rewrites it pass after pass, and screen readers hear what the
+    // chain did to it, not every text it went through. Screen readers hear
+    // of the box's changes in the order they came.
+    if (m_pendingChange && m_pendingChange->absorb(change))
+        return;
+    tellPendingChange();
     m_pendingChange = std::move(change);
-    // The bridge converts and sends the texts as it is told. A read-only
-    // box, which only the program changes, tells in a unit of its own right
-    // after the write, so that the UI thread takes input and paints in
-    // between; whatever changes the box next, or lets the user at it, tells
-    // it first.
-    if (isReadOnly())
-        QMetaObject::invokeMethod(this, &MemoBox::tellPendingChange, Qt::QueuedConnection);
-    else
+    if (!isReadOnly())
         tellPendingChange();
 }
 
@@ -352,19 +358,15 @@ void MemoBox::tellPendingChange()
     if (!m_pendingChange)
         return;
     const TextChange change = *std::exchange(m_pendingChange, std::nullopt);
-    switch (change.type) {
-    case QAccessible::TextInserted: {
+    if (change.changesNothing())
+        return;
+    if (change.removed.isEmpty()) {
         QAccessibleTextInsertEvent event(this, int(change.position), change.inserted);
         QAccessible::updateAccessibility(&event);
-        break;
-    }
-    default: {
-        Q_ASSERT(change.type == QAccessible::TextUpdated);
+    } else {
         QAccessibleTextUpdateEvent event(this, int(change.position), change.removed,
                                          change.inserted);
         QAccessible::updateAccessibility(&event);
-        break;
-    }
     }
 }
 
@@ -385,8 +387,7 @@ void MemoBox::appendUtf8(const QByteArray &utf8, std::optional<QString> decoded)
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
     if (tell)
-        tellChange(
-            {QAccessible::TextInserted, offset, {}, decoded ? *std::move(decoded) : textOf(utf8)});
+        tellChange({offset, {}, decoded ? *std::move(decoded) : textOf(utf8)});
 }
 
 void MemoBox::removeLines(const QList<qsizetype> &positions)
@@ -481,7 +482,7 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
     });
     m_characters = charactersAfter;
     if (tell)
-        tellChange({QAccessible::TextUpdated, offset, std::move(before), textOf(kept)});
+        tellChange({offset, std::move(before), textOf(kept)});
 }
 
 QMenu *MemoBox::createContextMenu()

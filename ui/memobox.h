@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "textchange.h"
+
 // The component's headers use the keywords that this program's code
 // switches off in favour of Q_SIGNALS and Q_SLOTS.
 #ifdef QT_NO_KEYWORDS
@@ -141,15 +143,6 @@ private:
     // Ranges in ascending order, not overlapping.
     void deleteRanges(const QList<ByteRange> &ranges);
     void appendUtf8(const QByteArray &utf8, std::optional<QString> decoded = {});
-    // A change of the text as screen readers hear of it: the text removed
-    // at a place in characters, and the text inserted there.
-    struct TextChange
-    {
-        QAccessible::Event type;
-        qsizetype position;
-        QString removed;
-        QString inserted;
-    };
     // Every program write's one way to screen readers; see there.
     void tellChange(TextChange change);
     void tellPendingChange();
@@ -173,11 +166,11 @@ private:
     bool m_programWriting = false;
     // The text's length in characters, when known; see characterCount().
     mutable qsizetype m_characters = -1;
-    // The whole text as replaceAll() last told it to screen readers, until
-    // the text changes again.
+    // The whole text as replaceAll() last decoded it for screen readers,
+    // until the text changes again.
     std::optional<QString> m_toldText;
-    // A write to the read-only box that screen readers are yet to hear of;
-    // see tellChange().
+    // The writes to the read-only box that screen readers are yet to hear
+    // of, as one change; see tellChange().
     std::optional<TextChange> m_pendingChange;
     // The document the component made first, which its record names.
     intptr_t m_firstDocument = 0;

@@ -65,7 +65,7 @@ public:
                 && event->object())
                 text =
                     QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name);
-            Told told{event->object(), event->type(), text};
+            Told told{event->object(), event->type(), text, -1, {}, {}};
             if (event->type() == QAccessible::TextInserted) {
                 const auto *change = static_cast<QAccessibleTextInsertEvent *>(event);
                 told.position = change->changePosition();
@@ -392,22 +392,52 @@ private slots:
         QCOMPARE(events, told);
     }
 
-    // A rewrite of a read-only box, which only the program changes, reaches
-    // screen readers in a unit of its own right after the write; whatever
-    // changes the box next, or lets the user at it, tells it first.
-    void aReadOnlyBoxTellsItsRewriteRightAfterIt_data()
+    // The writes to a read-only box, which only the program changes, reach
+    // screen readers when the user may change the box again: what they did
+    // to it, as one change where they meet, but for anything else that
+    // changes the box, which they are told before.
+    void aReadOnlyBoxTellsItsWritesWhenTheUserMayChangeIt_data()
     {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("the event loop runs") << "events";
-        QTest::newRow("another rewrite") << "rewrite";
-        QTest::newRow("the box takes typing again") << "editable";
-        QTest::newRow("a text set") << "set";
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("toldWhileReadOnly");
+        QTest::addColumn<QStringList>("toldInAll");
+        // The box holds 甲 乙 丙 丁, a line each. A text change is shown as
+        // "what went>what came", a change of its read-only state as
+        // "state".
+        const QString all = QStringLiteral("甲\n乙\n丙\n丁\n");
+        const QString state = QStringLiteral("state");
+        QTest::newRow("a rewrite, then the event loop runs")
+            << QStringList{"rewrite 乙\n丁\n", "events"} << QStringList{}
+            << QStringList{all + ">乙\n丁\n", state};
+        QTest::newRow("rewrites one after another")
+            << QStringList{"rewrite 乙\n丁\n", "events", "rewrite 丁\n"} << QStringList{}
+            << QStringList{all + ">丁\n", state};
+        QTest::newRow("a line taken from a rewrite")
+            << QStringList{"rewrite 乙\n丙\n丁\n", "take 1"} << QStringList{}
+            << QStringList{all + ">乙\n丁\n", state};
+        QTest::newRow("lines taken next to each other")
+            << QStringList{"take 1", "take 0"} << QStringList{}
+            << QStringList{QStringLiteral("甲\n乙\n>"), state};
+        QTest::newRow("names appended to a rewrite")
+            << QStringList{"rewrite 乙\n", "append 戊\n"} << QStringList{}
+            << QStringList{all + ">乙\n戊\n", state};
+        // Text between them that neither holds: the first is told as the
+        // second comes.
+        QTest::newRow("lines taken apart from each other")
+            << QStringList{"take 2", "take 0"} << QStringList{QStringLiteral("丙\n>")}
+            << QStringList{QStringLiteral("丙\n>"), QStringLiteral("甲\n>"), state};
+        // The component tells a text set itself, after the writes before it.
+        QTest::newRow("a text set") << QStringList{"rewrite 乙\n", "set 己\n"}
+                                    << QStringList{all + ">乙\n", "-乙\n", "+己\n"}
+                                    << QStringList{all + ">乙\n", "-乙\n", "+己\n", state};
     }
-    void aReadOnlyBoxTellsItsRewriteRightAfterIt()
+    void aReadOnlyBoxTellsItsWritesWhenTheUserMayChangeIt()
     {
-        QFETCH(QString, next);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, toldWhileReadOnly);
+        QFETCH(QStringList, toldInAll);
         MemoBox box;
-        box.setPlainText(QStringLiteral("甲\n乙\n丙\n"));
+        box.setPlainText(QStringLiteral("甲\n乙\n丙\n丁\n"));
         box.setReadOnly(true);
         const EventRecorder recorder;
         if (!accessibilityComesOn()) {
@@ -422,33 +452,38 @@ private slots:
                     continue;
                 if (event.type == QAccessible::TextUpdated)
                     told << event.removed + u'>' + event.inserted;
+                else if (event.type == QAccessible::TextInserted)
+                    told << u'+' + event.inserted;
+                else if (event.type == QAccessible::TextRemoved)
+                    told << u'-' + event.removed;
                 else if (event.type == QAccessible::StateChanged)
                     told << QStringLiteral("state");
             }
             return told;
         };
-        box.replaceAll("乙\n");
-        QCOMPARE(told(), QStringList{});
-        const QString rewrite = QStringLiteral("甲\n乙\n丙\n>乙\n");
-        if (next == "events") {
-            QCoreApplication::processEvents();
-            QCOMPARE(told(), QStringList{rewrite});
-        } else if (next == "rewrite") {
-            box.replaceAll("丁\n");
-            QCOMPARE(told(), QStringList{rewrite});
-            QCoreApplication::processEvents();
-            QCOMPARE(told(), (QStringList{rewrite, QStringLiteral("乙\n>丁\n")}));
-        } else if (next == "editable") {
-            box.setReadOnly(false);
-            QCOMPARE(told(), (QStringList{rewrite, QStringLiteral("state")}));
-        } else if (next == "set") {
-            box.setPlainText(QStringLiteral("戊\n"));
-            QVERIFY(!told().isEmpty());
-            QCOMPARE(told().constFirst(), rewrite);
+        for (const QString &step : steps) {
+            const QString word = step.section(u' ', 0, 0);
+            const QString argument = step.section(u' ', 1);
+            if (word == "rewrite")
+                box.replaceAll(argument.toUtf8());
+            else if (word == "take")
+                box.removeLines({argument.toInt()});
+            else if (word == "append")
+                box.appendLines(argument.toUtf8());
+            else if (word == "set")
+                box.setPlainText(argument);
+            else if (word == "events")
+                QCoreApplication::processEvents();
+            else
+                QFAIL(qPrintable(step));
         }
-        QAccessible::setActive(false);
+        const QString text = box.toPlainText();
+        QCOMPARE(told(), toldWhileReadOnly);
+        box.setReadOnly(false);
         QCoreApplication::processEvents();
-        QCOMPARE(told().count(rewrite), 1);
+        QAccessible::setActive(false);
+        QCOMPARE(told(), toldInAll);
+        QCOMPARE(box.toPlainText(), text);
     }
 
     // A chain's passes tell screen readers what they changed a bounded
