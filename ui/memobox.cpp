@@ -305,21 +305,21 @@ bool MemoBox::tellsWrites()
 }
 
 void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded,
-                         DecodedWrite decoded)
+                         std::optional<QString> before)
 {
     Q_ASSERT(!loaded || loaded->isLoadedFrom(utf8));
-    Q_ASSERT(!decoded.before || *decoded.before == toPlainText());
-    Q_ASSERT(!decoded.written || *decoded.written == textOf(utf8));
-    const bool tell = tellsWrites();
+    Q_ASSERT(!before || *before == toPlainText());
+    // A rewrite held back already takes in whatever is written after it.
+    const bool tell = tellsWrites() && !holdsBackARewrite();
     // The text this box last told is the text it holds while nothing has
-    // changed it since: a chain's passes rewrite the box one after another,
-    // and decoding the whole text again is most of what telling costs.
-    QString before;
+    // changed it since: decoding the whole text again is most of what
+    // telling costs.
+    QString textBefore;
     if (tell) {
         if (m_toldText)
-            before = *std::exchange(m_toldText, std::nullopt);
+            textBefore = *std::exchange(m_toldText, std::nullopt);
         else
-            before = decoded.before ? *std::move(decoded.before) : toPlainText();
+            textBefore = before ? *std::move(before) : toPlainText();
     }
     programWrite([&] {
         if (loaded) {
@@ -332,9 +332,22 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
     m_characters = tell ? charactersIn(utf8) : -1;
     if (!tell)
         return;
-    QString after = decoded.written ? *std::move(decoded.written) : textOf(utf8);
+    if (isReadOnly()) {
+        // Held back, with whatever was held back before it; the text it
+        // leads to is the box's when told.
+        tellChange({0, std::move(textBefore), QString()});
+        m_pendingInsertsWholeText = true;
+        return;
+    }
+    QString after = textOf(utf8);
     m_toldText = after;
-    tellChange({0, std::move(before), std::move(after)});
+    tellChange({0, std::move(textBefore), std::move(after)});
+}
+
+bool MemoBox::holdsBackARewrite() const
+{
+    Q_ASSERT(!m_pendingInsertsWholeText || m_pendingChange);
+    return m_pendingInsertsWholeText;
 }
 
 void MemoBox::tellChange(TextChange change)
@@ -357,7 +370,12 @@ void MemoBox::tellPendingChange()
 {
     if (!m_pendingChange)
         return;
-    const TextChange change = *std::exchange(m_pendingChange, std::nullopt);
+    TextChange change = *std::exchange(m_pendingChange, std::nullopt);
+    if (std::exchange(m_pendingInsertsWholeText, false)) {
+        Q_ASSERT(change.position == 0 && change.inserted.isEmpty());
+        change.inserted = toPlainText();
+        m_toldText = change.inserted;
+    }
     if (change.changesNothing())
         return;
     if (change.removed.isEmpty()) {
@@ -382,7 +400,8 @@ void MemoBox::appendLines(const QByteArray &utf8, std::optional<QString> decoded
 void MemoBox::appendUtf8(const QByteArray &utf8, std::optional<QString> decoded)
 {
     Q_ASSERT(!decoded || *decoded == textOf(utf8));
-    const bool tell = tellsWrites();
+    // A rewrite held back already takes this write in.
+    const bool tell = tellsWrites() && !holdsBackARewrite();
     const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
@@ -466,7 +485,7 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
         const qsizetype from = ranges.at(i).start + ranges.at(i).length;
         kept.append(text + from, ranges.at(i + 1).start - from);
     }
-    const bool tell = tellsWrites();
+    const bool tell = tellsWrites() && !holdsBackARewrite();
     qsizetype offset = 0;
     qsizetype charactersAfter = -1;
     QString before;

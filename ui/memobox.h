@@ -74,17 +74,6 @@ public:
     // listens for changes of text. Telling a write decodes the text that went
     // and the text that came, which nothing needs while nothing listens.
     static bool tellsWrites();
-    // Texts that telling a write hands screen readers, decoded ahead by
-    // whoever made the write, on another thread, so that the UI thread
-    // decodes nothing. Each, when given, is what textOf() makes of its
-    // bytes.
-    struct DecodedWrite
-    {
-        // The box's whole text before the write.
-        std::optional<QString> before;
-        // The bytes written.
-        std::optional<QString> written;
-    };
 
     // The program's writes. The user cannot undo them: undoing part of a
     // pass in one box would take names out of it without giving them back
@@ -94,8 +83,12 @@ public:
     // A new text. With `loaded`, a document loaded from that very text on
     // another thread (newDocument()), the box takes that document over
     // instead of filling its own.
+    //
+    // `before`, when given, is the box's whole text before the write as
+    // textOf() makes it, decoded ahead on another thread by whoever made the
+    // write, for screen readers, so that the UI thread decodes nothing.
     void replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded = {},
-                    DecodedWrite decoded = {});
+                    std::optional<QString> before = {});
     // Lines, each ended by a break, at the end; a last line without a
     // closing break gets one first.
     void appendLines(const QByteArray &utf8, std::optional<QString> decoded = {});
@@ -146,6 +139,7 @@ private:
     // Every program write's one way to screen readers; see there.
     void tellChange(TextChange change);
     void tellPendingChange();
+    bool holdsBackARewrite() const;
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>
@@ -172,6 +166,10 @@ private:
     // The writes to the read-only box that screen readers are yet to hear
     // of, as one change; see tellChange().
     std::optional<TextChange> m_pendingChange;
+    // The held-back change inserts the whole text the box holds, once a
+    // rewrite is among the writes: it is read from the box when told, as
+    // the writes to come would only change it again.
+    bool m_pendingInsertsWholeText = false;
     // The document the component made first, which its record names.
     intptr_t m_firstDocument = 0;
     // Makes the documents of newDocument(); see there.

@@ -131,15 +131,13 @@ PassChain::Work PassChain::workOut(Source source)
     if (work.writes.kept && source.nextDocument && source.nextDocument->load(*work.writes.kept))
         work.keptDocument = std::move(source.nextDocument);
     // The texts screen readers are told, decoded here rather than on the UI
-    // thread. A carried source's text before the pass is the one its box
-    // told last, which the box keeps.
+    // thread. The source box, read-only through the chain, holds its writes
+    // back from its first rewrite on (a carried source is past that), and
+    // reads the text they lead to when it tells them.
     if (source.decodesWrites && !work.plan.takenAt.isEmpty()) {
         work.targetTold = MemoBox::textOf(work.writes.taken);
-        if (work.writes.kept) {
-            work.sourceTold.written = MemoBox::textOf(*work.writes.kept);
-            if (!source.carried)
-                work.sourceTold.before = MemoBox::textOf(sourceText);
-        }
+        if (work.writes.kept && !source.carried)
+            work.sourceBefore = MemoBox::textOf(sourceText);
     }
     sourceText.clear();
     work.linesAfter = std::move(lines).afterPass(work.plan);
@@ -167,7 +165,7 @@ void PassChain::write(Work work)
         m_target.appendLines(work.writes.taken, std::move(work.targetTold));
         if (work.writes.kept)
             m_source.replaceAll(*work.writes.kept, std::move(work.keptDocument),
-                                std::move(work.sourceTold));
+                                std::move(work.sourceBefore));
         else
             m_source.removeLines(work.plan.takenAt);
     }

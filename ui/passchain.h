@@ -94,9 +94,9 @@ private:
         reorder::PassWrites writes;
         std::shared_ptr<LoadedDocument> keptDocument;
         reorder::SourceLines linesAfter;
-        // What the source box is told, when it is rewritten, and what the
-        // target box is told; decoded when the source asked for it.
-        MemoBox::DecodedWrite sourceTold;
+        // For screen readers, when the source asked for them: the source
+        // box's text before its first rewrite, and what the target box gets.
+        std::optional<QString> sourceBefore;
         std::optional<QString> targetTold;
     };
 

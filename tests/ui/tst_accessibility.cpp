@@ -418,6 +418,9 @@ private slots:
         QTest::newRow("lines taken next to each other")
             << QStringList{"take 1", "take 0"} << QStringList{}
             << QStringList{QStringLiteral("甲\n乙\n>"), state};
+        QTest::newRow("a rewrite after a line taken")
+            << QStringList{"take 1", "rewrite 丁\n"} << QStringList{}
+            << QStringList{all + ">丁\n", state};
         QTest::newRow("names appended to a rewrite")
             << QStringList{"rewrite 乙\n", "append 戊\n"} << QStringList{}
             << QStringList{all + ">乙\n戊\n", state};
