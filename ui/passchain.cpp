@@ -132,8 +132,9 @@ PassChain::Work PassChain::workOut(Source source)
         work.keptDocument = std::move(source.nextDocument);
     // The texts screen readers are told, decoded here rather than on the UI
     // thread. The source box, read-only through the chain, holds its writes
-    // back from its first rewrite on (a carried source is past that), and
-    // reads the text they lead to when it tells them.
+    // back from its first rewrite on and reads the text they lead to when it
+    // tells them: of its texts, only the one before that rewrite is told,
+    // decoded here when the pass copied it (as a chain starts).
     if (source.decodesWrites && !work.plan.takenAt.isEmpty()) {
         work.targetTold = MemoBox::textOf(work.writes.taken);
         if (work.writes.kept && !source.carried)
