@@ -309,8 +309,7 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
 {
     Q_ASSERT(!loaded || loaded->isLoadedFrom(utf8));
     Q_ASSERT(!before || *before == toPlainText());
-    // A rewrite held back already takes in whatever is written after it.
-    const bool tell = tellsWrites() && !holdsBackARewrite();
+    const bool tell = tellsWrite();
     // The text this box last told is the text it holds while nothing has
     // changed it since: decoding the whole text again is most of what
     // telling costs.
@@ -348,6 +347,19 @@ bool MemoBox::holdsBackARewrite() const
 {
     Q_ASSERT(!m_pendingInsertsWholeText || m_pendingChange);
     return m_pendingInsertsWholeText;
+}
+
+bool MemoBox::tellsWrite()
+{
+    // Nobody to tell: what was held back goes too, as the write to come
+    // would leave it describing a text the box no longer holds.
+    if (!tellsWrites()) {
+        m_pendingChange.reset();
+        m_pendingInsertsWholeText = false;
+        return false;
+    }
+    // A rewrite held back already takes in whatever is written after it.
+    return !holdsBackARewrite();
 }
 
 void MemoBox::tellChange(TextChange change)
@@ -400,8 +412,7 @@ void MemoBox::appendLines(const QByteArray &utf8, std::optional<QString> decoded
 void MemoBox::appendUtf8(const QByteArray &utf8, std::optional<QString> decoded)
 {
     Q_ASSERT(!decoded || *decoded == textOf(utf8));
-    // A rewrite held back already takes this write in.
-    const bool tell = tellsWrites() && !holdsBackARewrite();
+    const bool tell = tellsWrite();
     const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
@@ -485,7 +496,7 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
         const qsizetype from = ranges.at(i).start + ranges.at(i).length;
         kept.append(text + from, ranges.at(i + 1).start - from);
     }
-    const bool tell = tellsWrites() && !holdsBackARewrite();
+    const bool tell = tellsWrite();
     qsizetype offset = 0;
     qsizetype charactersAfter = -1;
     QString before;

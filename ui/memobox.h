@@ -140,6 +140,9 @@ private:
     void tellChange(TextChange change);
     void tellPendingChange();
     bool holdsBackARewrite() const;
+    // Whether a program write about to be made is told on its own; asked
+    // once, before the write.
+    bool tellsWrite();
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>

@@ -429,6 +429,12 @@ private slots:
         QTest::newRow("lines taken apart from each other")
             << QStringList{"take 2", "take 0"} << QStringList{QStringLiteral("丙\n>")}
             << QStringList{QStringLiteral("丙\n>"), QStringLiteral("甲\n>"), state};
+        // Nobody hears the writes made while no screen reader listens, nor
+        // what was held back before them: the box tells from the next write
+        // on.
+        QTest::newRow("the screen reader gone and back")
+            << QStringList{"take 1", "gone", "take 0", "back", "rewrite 丁\n"} << QStringList{}
+            << QStringList{QStringLiteral("丙\n丁\n>丁\n"), state};
         // The component tells a text set itself, after the writes before it.
         QTest::newRow("a text set") << QStringList{"rewrite 乙\n", "set 己\n"}
                                     << QStringList{all + ">乙\n", "-乙\n", "+己\n"}
@@ -477,7 +483,12 @@ private slots:
                 box.setPlainText(argument);
             else if (word == "events")
                 QCoreApplication::processEvents();
-            else
+            else if (word == "gone" || word == "back") {
+                if (!underAtspiBus())
+                    QSKIP("who listens is known on the accessibility bus");
+                QVERIFY(screenReaderListens(word == "back"));
+                QCOMPARE(MemoBox::tellsWrites(), word == "back");
+            } else
                 QFAIL(qPrintable(step));
         }
         const QString text = box.toPlainText();
