@@ -163,8 +163,8 @@ private:
     bool m_programWriting = false;
     // The text's length in characters, when known; see characterCount().
     mutable qsizetype m_characters = -1;
-    // The whole text as replaceAll() last decoded it for screen readers,
-    // until the text changes again.
+    // The box's whole text as last decoded for screen readers, until the
+    // text changes again.
     std::optional<QString> m_toldText;
     // The writes to the read-only box that screen readers are yet to hear
     // of, as one change; see tellChange().
