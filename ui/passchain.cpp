@@ -89,6 +89,15 @@ void PassChain::startPass()
                     chain->makeRoomForChain();
             });
         }
+        // Screen readers hear of the source's first rewrite with the whole
+        // text it replaces: the UI thread, idle until the pass is worked
+        // out, decodes it from the box meanwhile.
+        if ((*source)->decodesWrites && !(*source)->carried) {
+            ui.post([chain] {
+                if (chain)
+                    chain->decodeSourceText();
+            });
+        }
         Work work = workOut(std::move(**source));
         ui.runAndWait([chain, work = std::move(work)]() mutable {
             if (chain)
@@ -119,8 +128,6 @@ PassChain::Work PassChain::workOut(Source source)
 {
     Work work;
     work.sourceRevision = source.revision;
-    // For screen readers. Shared, not copied: let go before the lines change.
-    QByteArray sourceText = source.decodesWrites ? source.text : QByteArray();
     reorder::SourceLines lines = source.carried
         ? std::move(*source.carried)
         : reorder::SourceLines::ofText(std::move(source.text), source.fold);
@@ -130,19 +137,20 @@ PassChain::Work PassChain::workOut(Source source)
     // goes: here, rather than on the UI thread.
     if (work.writes.kept && source.nextDocument && source.nextDocument->load(*work.writes.kept))
         work.keptDocument = std::move(source.nextDocument);
-    // The texts screen readers are told, decoded here rather than on the UI
-    // thread. The source box, read-only through the chain, holds its writes
-    // back from its first rewrite on and reads the text they lead to when it
-    // tells them: of its texts, only the one before that rewrite is told,
-    // decoded here when the pass copied it (as a chain starts).
-    if (source.decodesWrites && !work.plan.takenAt.isEmpty()) {
+    // What the target box gets, as screen readers are told it, decoded here
+    // rather than on the UI thread. The source box, read-only through the
+    // chain, holds its writes back from its first rewrite on and reads the
+    // text they lead to when it tells them.
+    if (source.decodesWrites && !work.plan.takenAt.isEmpty())
         work.targetTold = MemoBox::textOf(work.writes.taken);
-        if (work.writes.kept && !source.carried)
-            work.sourceBefore = MemoBox::textOf(sourceText);
-    }
-    sourceText.clear();
     work.linesAfter = std::move(lines).afterPass(work.plan);
     return work;
+}
+
+void PassChain::decodeSourceText()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    m_decodedSource = DecodedSource{m_source.revision(), m_source.toPlainText()};
 }
 
 void PassChain::makeRoomForChain()
@@ -162,11 +170,12 @@ void PassChain::write(Work work)
     if (!sourceUnchanged(work.sourceRevision))
         work = workOut(takeSource(false));
     m_paintPacing->aboutToChange();
+    std::optional<QString> sourceText = decodedSourceText();
     if (!work.plan.takenAt.isEmpty()) {
         m_target.appendLines(work.writes.taken, std::move(work.targetTold));
         if (work.writes.kept)
             m_source.replaceAll(*work.writes.kept, std::move(work.keptDocument),
-                                std::move(work.sourceBefore));
+                                std::move(sourceText));
         else
             m_source.removeLines(work.plan.takenAt);
     }
@@ -184,6 +193,14 @@ void PassChain::write(Work work)
     if (m_passesToWrite == 1)
         m_chainEnd->announce(message);
     passWritten();
+}
+
+std::optional<QString> PassChain::decodedSourceText()
+{
+    auto decoded = std::exchange(m_decodedSource, std::nullopt);
+    if (!decoded || decoded->revision != m_source.revision())
+        return std::nullopt;
+    return std::move(decoded->text);
 }
 
 void PassChain::passWritten()
@@ -204,6 +221,7 @@ void PassChain::abandon()
     m_abandoned = true;
     m_threads.shutdown();
     m_carried.reset();
+    m_decodedSource.reset();
     if (std::exchange(m_passesToWrite, 0) > 0)
         endChains();
 }

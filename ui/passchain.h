@@ -38,6 +38,9 @@ QString targetCountMessage(int count);
 //      unchanged, and the case fold of the chain.
 //   3. On the pass thread, workOut() plans the pass and makes the bytes both
 //      boxes will hold (reorder/sourcelines.cpp: planPass(), writesOf()).
+//      Meanwhile, as a chain starts, the UI thread makes room in the target
+//      box for a big roster, and decodes the source's text while screen
+//      readers listen.
 //   4. The job hands write() to the UI thread and waits: the pass's one
 //      unit of work on the boxes. It writes both boxes (ui/memobox.cpp),
 //      starts the next pass through Generate while lines remain, and shows
@@ -94,9 +97,8 @@ private:
         reorder::PassWrites writes;
         std::shared_ptr<LoadedDocument> keptDocument;
         reorder::SourceLines linesAfter;
-        // For screen readers, when the source asked for them: the source
-        // box's text before its first rewrite, and what the target box gets.
-        std::optional<QString> sourceBefore;
+        // What the target box gets, for screen readers, when the source
+        // asked for it.
         std::optional<QString> targetTold;
     };
 
@@ -106,6 +108,10 @@ private:
     static Work workOut(Source source);
     bool sourceUnchanged(quint64 revision) const;
     void makeRoomForChain();
+    void decodeSourceText();
+    // The source box's text as decodeSourceText() left it, while the box
+    // still holds it.
+    std::optional<QString> decodedSourceText();
     void write(Work work);
     void passWritten();
     // No pass is left to write: the source box takes typing again.
@@ -131,4 +137,12 @@ private:
         reorder::SourceLines lines;
     };
     std::optional<Carried> m_carried;
+    // The source box's whole text for screen readers, decoded as a chain
+    // starts, until its first write.
+    struct DecodedSource
+    {
+        quint64 revision = 0;
+        QString text;
+    };
+    std::optional<DecodedSource> m_decodedSource;
 };
