@@ -148,10 +148,10 @@ MemoBox::MemoBox(QWidget *parent)
             return;
         // Told by the component as it came, so after every write held back:
         // there is none, as only the program changes a read-only box.
-        Q_ASSERT(!m_pendingChange);
+        Q_ASSERT(!m_held);
         ++m_revision;
         m_characters = -1;
-        m_toldText.reset();
+        m_decodedText.reset();
     });
     applyFont();
     applyPalette();
@@ -235,7 +235,7 @@ void MemoBox::programWrite(Write write)
     SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_SETUNDOCOLLECTION, long(collecting));
     ++m_revision;
-    m_toldText.reset();
+    m_decodedText.reset();
     m_programWriting = true;
     Q_EMIT textChanged();
     m_programWriting = false;
@@ -304,22 +304,22 @@ bool MemoBox::tellsWrites()
     return QAccessible::isActive() && platform::textChangesListenedFor();
 }
 
-void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded,
-                         std::optional<QString> before)
+void MemoBox::decodeTextAhead()
+{
+    if (!m_decodedText && tellsWrites())
+        m_decodedText = toPlainText();
+}
+
+void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded)
 {
     Q_ASSERT(!loaded || loaded->isLoadedFrom(utf8));
-    Q_ASSERT(!before || *before == toPlainText());
-    const bool tell = tellsWrite();
-    // The text this box last told is the text it holds while nothing has
-    // changed it since: decoding the whole text again is most of what
-    // telling costs.
-    QString textBefore;
-    if (tell) {
-        if (m_toldText)
-            textBefore = *std::exchange(m_toldText, std::nullopt);
-        else
-            textBefore = before ? *std::move(before) : toPlainText();
-    }
+    Q_ASSERT(!m_decodedText || *m_decodedText == toPlainText());
+    const bool tell = tellsComingWrite();
+    // Decoding the whole text is most of what telling costs: the text
+    // decoded last is the text the box holds while nothing has changed it.
+    QString before;
+    if (tell)
+        before = m_decodedText ? *std::exchange(m_decodedText, std::nullopt) : toPlainText();
     programWrite([&] {
         if (loaded) {
             useDocument(intptr_t(loaded->takeDocument()));
@@ -334,32 +334,25 @@ void MemoBox::replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument>
     if (isReadOnly()) {
         // Held back, with whatever was held back before it; the text it
         // leads to is the box's when told.
-        tellChange({0, std::move(textBefore), QString()});
-        m_pendingInsertsWholeText = true;
+        tellChange({0, std::move(before), QString()});
+        m_held->insertsWholeText = true;
         return;
     }
     QString after = textOf(utf8);
-    m_toldText = after;
-    tellChange({0, std::move(textBefore), std::move(after)});
+    m_decodedText = after;
+    tellChange({0, std::move(before), std::move(after)});
 }
 
-bool MemoBox::holdsBackARewrite() const
-{
-    Q_ASSERT(!m_pendingInsertsWholeText || m_pendingChange);
-    return m_pendingInsertsWholeText;
-}
-
-bool MemoBox::tellsWrite()
+bool MemoBox::tellsComingWrite()
 {
     // Nobody to tell: what was held back goes too, as the write to come
     // would leave it describing a text the box no longer holds.
     if (!tellsWrites()) {
-        m_pendingChange.reset();
-        m_pendingInsertsWholeText = false;
+        m_held.reset();
         return false;
     }
     // A rewrite held back already takes in whatever is written after it.
-    return !holdsBackARewrite();
+    return !(m_held && m_held->insertsWholeText);
 }
 
 void MemoBox::tellChange(TextChange change)
@@ -370,23 +363,25 @@ void MemoBox::tellChange(TextChange change)
     // chain rewrites it pass after pass, and screen readers hear what the
     // chain did to it, not every text it went through. Screen readers hear
     // of the box's changes in the order they came.
-    if (m_pendingChange && m_pendingChange->absorb(change))
+    Q_ASSERT(!m_held || !m_held->insertsWholeText);
+    if (m_held && m_held->change.absorb(change))
         return;
     tellPendingChange();
-    m_pendingChange = std::move(change);
+    m_held = HeldChange{std::move(change)};
     if (!isReadOnly())
         tellPendingChange();
 }
 
 void MemoBox::tellPendingChange()
 {
-    if (!m_pendingChange)
+    if (!m_held)
         return;
-    TextChange change = *std::exchange(m_pendingChange, std::nullopt);
-    if (std::exchange(m_pendingInsertsWholeText, false)) {
+    HeldChange held = *std::exchange(m_held, std::nullopt);
+    TextChange &change = held.change;
+    if (held.insertsWholeText) {
         Q_ASSERT(change.position == 0 && change.inserted.isEmpty());
         change.inserted = toPlainText();
-        m_toldText = change.inserted;
+        m_decodedText = change.inserted;
     }
     if (change.changesNothing())
         return;
@@ -412,7 +407,7 @@ void MemoBox::appendLines(const QByteArray &utf8, std::optional<QString> decoded
 void MemoBox::appendUtf8(const QByteArray &utf8, std::optional<QString> decoded)
 {
     Q_ASSERT(!decoded || *decoded == textOf(utf8));
-    const bool tell = tellsWrite();
+    const bool tell = tellsComingWrite();
     const qsizetype offset = tell ? characterCount() : 0;
     programWrite([&] { SendScintilla(SCI_APPENDTEXT, uintptr_t(utf8.size()), utf8.constData()); });
     m_characters = tell ? offset + charactersIn(utf8) : -1;
@@ -496,7 +491,7 @@ void MemoBox::deleteRanges(const QList<ByteRange> &ranges)
         const qsizetype from = ranges.at(i).start + ranges.at(i).length;
         kept.append(text + from, ranges.at(i + 1).start - from);
     }
-    const bool tell = tellsWrite();
+    const bool tell = tellsComingWrite();
     qsizetype offset = 0;
     qsizetype charactersAfter = -1;
     QString before;

@@ -17,7 +17,6 @@
 #include <Qsci/qsciscintilla.h>
 #endif
 
-#include <QAccessible>
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -74,6 +73,10 @@ public:
     // listens for changes of text. Telling a write decodes the text that went
     // and the text that came, which nothing needs while nothing listens.
     static bool tellsWrites();
+    // Decodes the box's whole text for screen readers ahead of a write that
+    // will tell it, while the UI thread would otherwise wait; the write then
+    // decodes nothing. Kept until the text changes.
+    void decodeTextAhead();
 
     // The program's writes. The user cannot undo them: undoing part of a
     // pass in one box would take names out of it without giving them back
@@ -83,12 +86,7 @@ public:
     // A new text. With `loaded`, a document loaded from that very text on
     // another thread (newDocument()), the box takes that document over
     // instead of filling its own.
-    //
-    // `before`, when given, is the box's whole text before the write as
-    // textOf() makes it, decoded ahead on another thread by whoever made the
-    // write, for screen readers, so that the UI thread decodes nothing.
-    void replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded = {},
-                    std::optional<QString> before = {});
+    void replaceAll(const QByteArray &utf8, std::shared_ptr<LoadedDocument> loaded = {});
     // Lines, each ended by a break, at the end; a last line without a
     // closing break gets one first.
     void appendLines(const QByteArray &utf8, std::optional<QString> decoded = {});
@@ -139,10 +137,9 @@ private:
     // Every program write's one way to screen readers; see there.
     void tellChange(TextChange change);
     void tellPendingChange();
-    bool holdsBackARewrite() const;
     // Whether a program write about to be made is told on its own; asked
     // once, before the write.
-    bool tellsWrite();
+    bool tellsComingWrite();
     template<typename Write>
     void programWrite(Write write);
     template<typename Write>
@@ -165,14 +162,18 @@ private:
     mutable qsizetype m_characters = -1;
     // The box's whole text as last decoded for screen readers, until the
     // text changes again.
-    std::optional<QString> m_toldText;
+    std::optional<QString> m_decodedText;
     // The writes to the read-only box that screen readers are yet to hear
     // of, as one change; see tellChange().
-    std::optional<TextChange> m_pendingChange;
-    // The held-back change inserts the whole text the box holds, once a
-    // rewrite is among the writes: it is read from the box when told, as
-    // the writes to come would only change it again.
-    bool m_pendingInsertsWholeText = false;
+    struct HeldChange
+    {
+        TextChange change;
+        // Once a rewrite is among the writes, the change inserts the whole
+        // text the box holds: read from the box when told, as the writes to
+        // come would only change it again.
+        bool insertsWholeText = false;
+    };
+    std::optional<HeldChange> m_held;
     // The document the component made first, which its record names.
     intptr_t m_firstDocument = 0;
     // Makes the documents of newDocument(); see there.

@@ -95,7 +95,7 @@ void PassChain::startPass()
         if ((*source)->decodesWrites && !(*source)->carried) {
             ui.post([chain] {
                 if (chain)
-                    chain->decodeSourceText();
+                    chain->m_source.decodeTextAhead();
             });
         }
         Work work = workOut(std::move(**source));
@@ -147,12 +147,6 @@ PassChain::Work PassChain::workOut(Source source)
     return work;
 }
 
-void PassChain::decodeSourceText()
-{
-    Q_ASSERT(QThread::currentThread() == thread());
-    m_decodedSource = DecodedSource{m_source.revision(), m_source.toPlainText()};
-}
-
 void PassChain::makeRoomForChain()
 {
     // Every line of the source ends up in the target, ended by an LF, which
@@ -170,12 +164,10 @@ void PassChain::write(Work work)
     if (!sourceUnchanged(work.sourceRevision))
         work = workOut(takeSource(false));
     m_paintPacing->aboutToChange();
-    std::optional<QString> sourceText = decodedSourceText();
     if (!work.plan.takenAt.isEmpty()) {
         m_target.appendLines(work.writes.taken, std::move(work.targetTold));
         if (work.writes.kept)
-            m_source.replaceAll(*work.writes.kept, std::move(work.keptDocument),
-                                std::move(sourceText));
+            m_source.replaceAll(*work.writes.kept, std::move(work.keptDocument));
         else
             m_source.removeLines(work.plan.takenAt);
     }
@@ -193,14 +185,6 @@ void PassChain::write(Work work)
     if (m_passesToWrite == 1)
         m_chainEnd->announce(message);
     passWritten();
-}
-
-std::optional<QString> PassChain::decodedSourceText()
-{
-    auto decoded = std::exchange(m_decodedSource, std::nullopt);
-    if (!decoded || decoded->revision != m_source.revision())
-        return std::nullopt;
-    return std::move(decoded->text);
 }
 
 void PassChain::passWritten()
@@ -221,7 +205,6 @@ void PassChain::abandon()
     m_abandoned = true;
     m_threads.shutdown();
     m_carried.reset();
-    m_decodedSource.reset();
     if (std::exchange(m_passesToWrite, 0) > 0)
         endChains();
 }

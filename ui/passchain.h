@@ -108,10 +108,6 @@ private:
     static Work workOut(Source source);
     bool sourceUnchanged(quint64 revision) const;
     void makeRoomForChain();
-    void decodeSourceText();
-    // The source box's text as decodeSourceText() left it, while the box
-    // still holds it.
-    std::optional<QString> decodedSourceText();
     void write(Work work);
     void passWritten();
     // No pass is left to write: the source box takes typing again.
@@ -137,12 +133,4 @@ private:
         reorder::SourceLines lines;
     };
     std::optional<Carried> m_carried;
-    // The source box's whole text for screen readers, decoded as a chain
-    // starts, until its first write.
-    struct DecodedSource
-    {
-        quint64 revision = 0;
-        QString text;
-    };
-    std::optional<DecodedSource> m_decodedSource;
 };

@@ -16,27 +16,24 @@ bool TextChange::absorb(TextChange next)
     if (next.position > end || nextEnd < position)
         return false;
     // Where both changes cover the text, they agree on what it holds.
-    Q_ASSERT(QStringView(inserted).mid(std::max(next.position - position, qsizetype(0)),
-                                       std::min(end, nextEnd) - std::max(position, next.position))
-             == QStringView(next.removed)
-                    .mid(std::max(position - next.position, qsizetype(0)),
-                         std::min(end, nextEnd) - std::max(position, next.position)));
+    const qsizetype shared = std::max(position, next.position);
+    const qsizetype sharedLength = std::min(end, nextEnd) - shared;
+    Q_ASSERT(QStringView(inserted).mid(shared - position, sharedLength)
+             == QStringView(next.removed).mid(shared - next.position, sharedLength));
     // Text that `next` takes beyond this change's ends was there before
-    // this change too, untouched by it.
+    // this change too, untouched by it; text this change put in beyond the
+    // ends of `next` stays. A chain's rewrites of a whole text have neither,
+    // and put no text together.
     const qsizetype takenBefore = std::max(position - next.position, qsizetype(0));
     const qsizetype takenAfter = std::max(nextEnd - end, qsizetype(0));
-    // Text this change put in beyond the ends of `next` stays.
     const qsizetype keptBefore = std::max(next.position - position, qsizetype(0));
     const qsizetype keptAfter = std::max(end - nextEnd, qsizetype(0));
-
-    if (takenBefore == 0 && takenAfter == 0 && keptBefore == 0 && keptAfter == 0) {
-        // `next` replaces all this change put in, as rewrites of a whole
-        // text do: no text to put together.
+    if (takenBefore > 0 || takenAfter > 0)
+        removed = next.removed.first(takenBefore) + removed + next.removed.last(takenAfter);
+    if (keptBefore > 0 || keptAfter > 0)
+        inserted = inserted.first(keptBefore) + next.inserted + inserted.last(keptAfter);
+    else
         inserted = std::move(next.inserted);
-        return true;
-    }
-    removed = next.removed.first(takenBefore) + removed + next.removed.last(takenAfter);
-    inserted = inserted.first(keptBefore) + next.inserted + inserted.last(keptAfter);
     position = std::min(position, next.position);
     return true;
 }
