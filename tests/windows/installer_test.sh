@@ -280,34 +280,31 @@ wizard "$IDRETRY"
 e2e_wait_until 120 "the welcome page, with no question about the installed version" \
   box_says 'Welcome to Norvessa Setup'
 whole "the wizard's welcome page, the same version installed"
-# Next once on each page. Two kinds of page take no click, and dialogtext,
-# which reads the page and clicks in one go, is told their headings: the
-# page last clicked, which a slow wizard may still show when the loop comes
-# round again, and the page that copies the files, which moves on to the
-# finish page by itself, as a user sees it (a click posted there as it
-# moves on would land on Finish). Read first and clicked in a second run,
-# the page could move on in between.
-clicks=0 clicked=
-until e2e_ended "$wizard_pid"; do
-  if wizard "$IDNEXT" Installing 'Installation Complete' ${clicked:+"$clicked"}; then
-    clicks=$((clicks + 1))
-    # NSIS pads the bottom line with a space; the title (first) is read as is.
-    tr -d '\r' <"$E2E_WORK/box.txt" | sed '2,$ s/ *$//' >"$E2E_WORK/page-$clicks.txt"
-    clicked=$(grep -vxF "$branding" "$E2E_WORK/page-$clicks.txt" | sed -n 2p)
-    note "Next on: $clicked"
-    page_title=$(head -n 1 "$E2E_WORK/page-$clicks.txt")
-    [ "$page_title" = 'Norvessa Setup' ] || fail "the wizard's title on \"$clicked\" is \"$page_title\""
-    if ! grep -qxF "$branding" "$E2E_WORK/page-$clicks.txt" || grep -q Nullsoft "$E2E_WORK/page-$clicks.txt"; then
-      fail "the wizard's bottom line on \"$clicked\" is not \"$branding\": $(cat "$E2E_WORK/page-$clicks.txt")"
-    fi
+# Next once on each page, in order; the page that copies the files moves on
+# to the finish page by itself, as a user sees it. dialogtext reads the page
+# and clicks in one go, and only on the page named: a slow wizard may still
+# show the page last clicked, or, between two pages, neither's heading.
+# wizard_page TITLE HEADING FILE: Next on the page with HEADING, once it shows;
+# the page as read is kept in FILE, its title and bottom line checked.
+wizard_page() {
+  e2e_wait_until 180 "the page \"$2\" to take Next" wizard "$IDNEXT" "=$2"
+  note "Next on: $2"
+  # NSIS pads the bottom line with a space; the title (first) is read as is.
+  tr -d '\r' <"$E2E_WORK/box.txt" | sed '2,$ s/ *$//' >"$3"
+  page_title=$(head -n 1 "$3")
+  [ "$page_title" = "$1" ] || fail "the title on \"$2\" is \"$page_title\", not \"$1\""
+  if ! grep -qxF "$branding" "$3" || grep -q Nullsoft "$3"; then
+    fail "the bottom line on \"$2\" is not \"$branding\": $(cat "$3")"
   fi
-  ((clicks <= 5)) || fail "the wizard took $clicks clicks of Next and goes on: $(cat "$E2E_WORK/box.txt")"
-  sleep 0.5
+}
+clicks=0
+for page in 'Welcome to Norvessa Setup' 'License Agreement' 'Choose Install Location' \
+  'Choose Start Menu Folder' 'Completing Norvessa Setup'; do
+  clicks=$((clicks + 1))
+  wizard_page 'Norvessa Setup' "$page" "$E2E_WORK/page-$clicks.txt"
 done
-e2e_wait_exit "$wizard_pid" 5
+e2e_wait_exit "$wizard_pid" 60
 [ "$EXIT_CODE" = 0 ] || fail "the wizard ended with code $EXIT_CODE"
-[ "$clicks" = 5 ] || fail "the wizard ended after $clicks clicks of Next, not 5 (4 pages and Finish)"
-grep -q 'Completing' "$E2E_WORK/page-5.txt" || fail "the last page was not the finish page: $(cat "$E2E_WORK/page-5.txt")"
 whole "the installation upgraded through the wizard"
 win=$(e2e_find_window)
 finish_pid=$(xdotool getwindowpid "$win")
@@ -362,8 +359,8 @@ whole "the uninstaller cancelled on its first page"
 
 # Through the uninstaller's wizard, its title and bottom line the program's
 # on every page it is clicked on: the confirmation, and the finish page it
-# ends on. The page that removes the files moves on by itself, and is told
-# to dialogtext as the installer's is above. Run as users run it, it goes on
+# ends on. The page that removes the files moves on by itself, as the
+# installer's does above. Run as users run it, it goes on
 # from a copy of itself, which removes the folder; the silent uninstall's
 # exit code is checked with the custom folders below.
 note "Norvessa ended: the uninstaller's wizard removes everything"
@@ -371,24 +368,8 @@ LC_ALL=C.UTF-8 LANG=C.UTF-8 wine "$win_program_dir\\Uninstall.exe" &
 E2E_PIDS+=("$!")
 e2e_wait_until 120 "the uninstaller's wizard" box_says 'Remove Norvessa from your computer.'
 uninstalled() { [ ! -e "$program_dir" ] && [ ! -e "$menu_dir" ]; }
-clicks=0 clicked= deadline=$((SECONDS + 180))
-until ((clicks == 2)); do
-  ((SECONDS < deadline)) || fail "the uninstaller's wizard stopped after $clicks clicks: $(cat "$E2E_WORK/box.txt")"
-  if wizard "$IDNEXT" Uninstalling 'Uninstallation Complete' ${clicked:+"$clicked"}; then
-    clicks=$((clicks + 1))
-    tr -d '\r' <"$E2E_WORK/box.txt" | sed '2,$ s/ *$//' >"$E2E_WORK/unpage-$clicks.txt"
-    clicked=$(grep -vxF "$branding" "$E2E_WORK/unpage-$clicks.txt" | sed -n 2p)
-    note "Next on: $clicked"
-    page_title=$(head -n 1 "$E2E_WORK/unpage-$clicks.txt")
-    [ "$page_title" = 'Norvessa Uninstall' ] ||
-      fail "the uninstaller's title on \"$clicked\" is \"$page_title\""
-    grep -qxF "$branding" "$E2E_WORK/unpage-$clicks.txt" ||
-      fail "the uninstaller's bottom line on \"$clicked\" is not \"$branding\": $(cat "$E2E_WORK/unpage-$clicks.txt")"
-  fi
-  sleep 0.5
-done
-grep -q 'Completing' "$E2E_WORK/unpage-2.txt" ||
-  fail "the uninstaller's last page was not its finish page: $(cat "$E2E_WORK/unpage-2.txt")"
+wizard_page 'Norvessa Uninstall' 'Uninstall Norvessa' "$E2E_WORK/unpage-1.txt"
+wizard_page 'Norvessa Uninstall' 'Completing Norvessa Uninstall' "$E2E_WORK/unpage-2.txt"
 e2e_wait_until 180 "the uninstaller to finish" uninstalled
 e2e_wait_until 180 "the uninstaller to finish" maker_key_gone
 unchanged "uninstalled"
