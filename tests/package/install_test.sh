@@ -30,5 +30,16 @@ $extra"
 if grep -E 'R(UN)?PATH' <<<"$(readelf -d "$prefix/bin/Norvessa")" | grep -qF "$build"; then
   fail "bin/Norvessa keeps a run path into $build"
 fi
+# Nor, installed or as built, in whatever folder it is started from: the
+# loader reads an empty or relative run-path entry from there.
+for program in "$prefix/bin/Norvessa" "$build/app/Norvessa"; do
+  run_path=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p')
+  [ -n "$run_path" ] || continue
+  IFS=: read -ra entries <<<"$run_path:"
+  for entry in "${entries[@]}"; do
+    [[ "$entry" == /* || "$entry" == '$ORIGIN'* ]] ||
+      fail "$program looks for libraries in the folder it is started from (run path \"$run_path\")"
+  done
+done
 
 echo "PASS: cmake --install puts Norvessa's files in place"
