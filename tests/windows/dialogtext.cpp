@@ -7,16 +7,16 @@
 //   dialogtext              prints the title and then the text of the one
 //                           visible dialog box, one line each, in UTF-8, or
 //                           exits with 1 when there is none.
-//   dialogtext BUTTON_ID [TEXT...] [=TEXT...]
+//   dialogtext BUTTON_ID [TEXT...]
 //                           does the same, then clicks the button with that
 //                           id (IDOK and a wizard's Next are 1, IDCANCEL 2,
 //                           IDYES 6), or exits with 2 when it is missing or
-//                           disabled, and with 3, clicking nothing, when the
-//                           box shows one of the TEXTs, whole, in a visible
-//                           control (a wizard's page that must take no
-//                           click), or shows none of the =TEXTs (the page
-//                           the click is meant for): read and clicked in one
-//                           go, so that the page cannot change in between.
+//                           disabled. With TEXTs, only while the box shows
+//                           one of them, whole, in a visible control (the
+//                           heading of the wizard's page the click is meant
+//                           for), and otherwise exits with 3, clicking
+//                           nothing: read and clicked in one go, so that the
+//                           page cannot change in between.
 
 #include <windows.h>
 
@@ -74,21 +74,12 @@ int wmain(int argc, wchar_t **argv)
     std::fflush(stdout);
     // Between two pages a wizard can show neither one's heading for a
     // moment, with Next enabled: a click meant for a page waits for it.
-    bool awaitsPage = false;
-    bool pageShown = false;
+    bool pageShown = argc <= 2;
     for (int i = 2; i < argc; ++i) {
-        const bool wanted = argv[i][0] == L'=';
-        const std::wstring expected = wanted ? argv[i] + 1 : argv[i];
-        awaitsPage = awaitsPage || wanted;
-        for (const std::wstring &text : texts) {
-            if (text != expected)
-                continue;
-            if (!wanted)
-                return 3;
-            pageShown = true;
-        }
+        for (const std::wstring &text : texts)
+            pageShown = pageShown || text == argv[i];
     }
-    if (awaitsPage && !pageShown)
+    if (!pageShown)
         return 3;
     if (argc > 1) {
         // A click, as the user's: a disabled button (Next while the files

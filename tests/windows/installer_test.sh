@@ -287,7 +287,7 @@ whole "the wizard's welcome page, the same version installed"
 # wizard_page TITLE HEADING FILE: Next on the page with HEADING, once it shows;
 # the page as read is kept in FILE, its title and bottom line checked.
 wizard_page() {
-  e2e_wait_until 180 "the page \"$2\" to take Next" wizard "$IDNEXT" "=$2"
+  e2e_wait_until 180 "the page \"$2\" to take Next" wizard "$IDNEXT" "$2"
   note "Next on: $2"
   # NSIS pads the bottom line with a space; the title (first) is read as is.
   tr -d '\r' <"$E2E_WORK/box.txt" | sed '2,$ s/ *$//' >"$3"
