@@ -143,15 +143,17 @@ MemoBox::MemoBox(QWidget *parent)
     // The platform's redo key as well as Ctrl+Y.
     if (QsciCommand *redo = standardCommands()->find(QsciCommand::Redo))
         redo->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
+    // Every change of the text, the user's and the program's, comes through
+    // here first: connected before anyone else can be.
     connect(this, &QsciScintilla::textChanged, this, [this] {
+        ++m_revision;
+        m_decodedText.reset();
         if (m_programWriting)
             return;
         // Told by the component as it came, so after every write held back:
         // there is none, as only the program changes a read-only box.
         Q_ASSERT(!m_held);
-        ++m_revision;
         m_characters = -1;
-        m_decodedText.reset();
     });
     applyFont();
     applyPalette();
@@ -234,8 +236,6 @@ void MemoBox::programWrite(Write write)
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETMODEVENTMASK, events);
     SendScintilla(SCI_SETUNDOCOLLECTION, long(collecting));
-    ++m_revision;
-    m_decodedText.reset();
     m_programWriting = true;
     Q_EMIT textChanged();
     m_programWriting = false;
