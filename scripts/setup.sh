@@ -20,6 +20,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # the accessibility benchmark: a real screen reader running beside the window
   orca
+  # the start-up benchmark: seeing a window first drawn into
+  libxcb-damage0-dev
   # the sources' layout, checked by the test suite
   clang-format
   # the Windows installer's NSIS template: CMake's, with Norvessa's changes patched in

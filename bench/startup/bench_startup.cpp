@@ -5,14 +5,17 @@
 // minimal window of the same toolkit with the same two editor boxes
 // (startup_peer), measured side by side: the two are started in turn, each
 // ended before the next starts, after one unmeasured start of each so that
-// both meet warm caches. Reports the medians and their ratio.
+// both meet warm caches. Reports the medians and their ratio (program_ms,
+// peer_ms, ratio), and the same from starting to the program first drawing
+// into its mapped window (program_painted_ms, peer_painted_ms,
+// painted_ratio).
 //
 //   bench_startup [--program="COMMAND"] [--program-title=TITLE]
 //                 [--peer="COMMAND"] [--runs=N] [--benchmark_* flags]
 //
 // A COMMAND is split at spaces. Both default to the build's own programs;
 // the Windows build's are measured under Wine by giving its commands
-// (scripts/bench-startup-windows.sh). Needs an X server without a window
+// (bench/startup/under-wine.sh). Needs an X server without a window
 // manager, or with one (DISPLAY; tests/support/in-xvfb.sh gives one).
 
 #include "flags.h"
@@ -38,6 +41,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kStartLimit = std::chrono::seconds(60);
+constexpr auto kPaintLimit = std::chrono::seconds(10);
 
 struct Launch
 {
@@ -61,9 +65,16 @@ std::vector<std::string> splitCommand(const std::string &text)
     return words;
 }
 
-// Milliseconds from starting `launch` to its window mapped; -1 with `why`
-// set when it did not show.
-double startOnce(WindowMapWatch &watch, const Launch &launch, std::string &why)
+struct Start
+{
+    double mappedMs = -1;
+    double paintedMs = -1;
+};
+
+// From starting `launch` to its window mapped, and to the program first
+// drawing into it; both stay -1, with `why` set, when it did not show, and
+// paintedMs alone when it drew nothing.
+Start startOnce(WindowMapWatch &watch, const Launch &launch, std::string &why)
 {
     std::vector<char *> argv;
     for (const std::string &word : launch.command)
@@ -75,19 +86,27 @@ double startOnce(WindowMapWatch &watch, const Launch &launch, std::string &why)
     pid_t pid = 0;
     if (posix_spawnp(&pid, argv.front(), nullptr, nullptr, argv.data(), environ) != 0) {
         why = "cannot start " + launch.command.front();
-        return -1;
+        return {};
     }
-    const auto mapped = watch.waitForMapped(launch.title, kStartLimit);
+    const auto since = [started](Clock::time_point moment) {
+        return std::chrono::duration<double, std::milli>(moment - started).count();
+    };
+    Start start;
+    if (const auto mapped = watch.waitForMapped(launch.title, kStartLimit)) {
+        start.mappedMs = since(*mapped);
+        if (const auto painted = watch.waitForPainted(kPaintLimit))
+            start.paintedMs = since(*painted);
+        else
+            why = "nothing drawn into the window of " + launch.command.front();
+    } else {
+        why = "no window titled \"" + launch.title + "\" from " + launch.command.front();
+    }
     // The next start must not meet this copy: the program's single-instance
     // guard would end it at once.
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!mapped) {
-        why = "no window titled \"" + launch.title + "\" from " + launch.command.front();
-        return -1;
-    }
-    return std::chrono::duration<double, std::milli>(*mapped - started).count();
+    return start;
 }
 
 double median(std::vector<double> values)
@@ -104,25 +123,38 @@ void startup(benchmark::State &state, const Options &options)
         bench::fail(state, "no X server (DISPLAY)");
         return;
     }
-    std::vector<double> program, peer;
+    if (!watch.seesPainting()) {
+        bench::fail(state, "the X server reports no drawing (no DAMAGE extension)");
+        return;
+    }
+    std::vector<double> program, peer, programPainted, peerPainted;
     std::string why;
     for (auto _ : state) {
         for (int run = -1; run < options.runs; ++run) {
-            const double programMs = startOnce(watch, options.program, why);
-            const double peerMs = programMs < 0 ? -1 : startOnce(watch, options.peer, why);
-            if (peerMs < 0) {
+            const Start programStart = startOnce(watch, options.program, why);
+            const Start peerStart =
+                programStart.paintedMs < 0 ? Start{} : startOnce(watch, options.peer, why);
+            if (peerStart.paintedMs < 0) {
                 bench::fail(state, why);
                 return;
             }
-            if (run >= 0) {
-                program.push_back(programMs);
-                peer.push_back(peerMs);
-            }
+            if (run < 0)
+                continue;
+            program.push_back(programStart.mappedMs);
+            peer.push_back(peerStart.mappedMs);
+            programPainted.push_back(programStart.paintedMs);
+            peerPainted.push_back(peerStart.paintedMs);
         }
     }
     state.counters["program_ms"] = median(program);
     state.counters["peer_ms"] = median(peer);
     state.counters["ratio"] = median(program) / median(peer);
+    // What a user waits for is the window's contents, which each program
+    // draws once it is mapped; the two may lay out different parts of their
+    // windows before the map and after it.
+    state.counters["program_painted_ms"] = median(programPainted);
+    state.counters["peer_painted_ms"] = median(peerPainted);
+    state.counters["painted_ratio"] = median(programPainted) / median(peerPainted);
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 
 // The least a program of this toolkit does to show what Norvessa's window
 // shows: two editor boxes side by side above a status bar, the left one
-// holding the same three names as Norvessa's at start (Chinese text, which
-// needs a font of its own), and no style, no guard, no translations. bench_startup measures
-// Norvessa's start-up against this one's.
+// holding the same three names as Norvessa's at start, and no style, no
+// guard, no translations. bench_startup measures Norvessa's start-up against
+// this one's. The names are Chinese and need a face of their own, which the
+// editor box looks for only as it first paints them, after the window is
+// mapped; Norvessa lays its Chinese tab captions out in its CJK window font
+// before its window maps.
 //
 //   startup_peer TITLE
 

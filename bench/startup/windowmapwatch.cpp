@@ -3,13 +3,14 @@
 
 #include "windowmapwatch.h"
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <map>
 
 struct WindowMapWatch::Connection
 {
@@ -17,6 +18,14 @@ struct WindowMapWatch::Connection
     xcb_window_t root = 0;
     xcb_atom_t netWmName = 0;
     xcb_atom_t utf8String = 0;
+    // The DAMAGE extension's event code, or 0 without the extension.
+    uint8_t damageNotify = 0;
+    // Every top-level window made since the last forgetEarlierEvents() is
+    // watched for drawing from the moment it exists, as the program may
+    // draw as soon as the window is mapped, before it is known to be the
+    // program's.
+    std::map<xcb_window_t, TimePoint> firstDrawn;
+    xcb_window_t found = 0;
 
     ~Connection()
     {
@@ -49,22 +58,71 @@ struct WindowMapWatch::Connection
         return name.empty() ? property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
     }
 
-    // The window itself, or under a window manager the client in its frame.
-    bool isTitled(xcb_window_t window, const std::string &wanted)
+    // The window itself, or under a window manager the client in its frame;
+    // 0 when neither has the title.
+    xcb_window_t titled(xcb_window_t window, const std::string &wanted)
     {
         if (title(window) == wanted)
-            return true;
+            return window;
         const auto cookie = xcb_query_tree(x, window);
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
             xcb_query_tree_reply(x, cookie, nullptr), &free);
         if (!tree)
-            return false;
+            return 0;
         const xcb_window_t *children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
             if (title(children[i]) == wanted)
-                return true;
+                return children[i];
         }
-        return false;
+        return 0;
+    }
+
+    // Keeps track of windows made and drawn into; returns the window of a
+    // map notice, 0 for any other event.
+    xcb_window_t note(const xcb_generic_event_t &event, TimePoint seen)
+    {
+        const uint8_t type = event.response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto &made = reinterpret_cast<const xcb_create_notify_event_t &>(event);
+            if (damageNotify && !made.override_redirect) {
+                // The server drops the watch with the window.
+                xcb_damage_create(x, xcb_generate_id(x), made.window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(x);
+            }
+        } else if (damageNotify && type == damageNotify) {
+            const auto &drawn = reinterpret_cast<const xcb_damage_notify_event_t &>(event);
+            firstDrawn.try_emplace(drawn.drawable, seen);
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto &map = reinterpret_cast<const xcb_map_notify_event_t &>(event);
+            if (!map.override_redirect)
+                return map.window;
+        }
+        return 0;
+    }
+
+    // Handles events until `done` says so, at most `limit`.
+    template<typename Done>
+    bool waitUntil(Done done, std::chrono::milliseconds limit)
+    {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + limit;
+        for (;;) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
+                const Clock::time_point seen = Clock::now();
+                std::unique_ptr<xcb_generic_event_t, decltype(&free)> owned(event, &free);
+                if (done(note(*event, seen), seen))
+                    return true;
+            }
+            if (xcb_connection_has_error(x))
+                return false;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd waiting{xcb_get_file_descriptor(x), POLLIN, 0};
+            poll(&waiting, 1, static_cast<int>(left.count()));
+        }
     }
 };
 
@@ -82,6 +140,18 @@ WindowMapWatch::WindowMapWatch()
     xcb_change_window_attributes(m_x->x, m_x->root, XCB_CW_EVENT_MASK, &mask);
     m_x->netWmName = m_x->atom("_NET_WM_NAME");
     m_x->utf8String = m_x->atom("UTF8_STRING");
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_x->x, &xcb_damage_id);
+    if (damage && damage->present) {
+        std::unique_ptr<xcb_damage_query_version_reply_t, decltype(&free)> version(
+            xcb_damage_query_version_reply(m_x->x,
+                                           xcb_damage_query_version(m_x->x,
+                                                                    XCB_DAMAGE_MAJOR_VERSION,
+                                                                    XCB_DAMAGE_MINOR_VERSION),
+                                           nullptr),
+            &free);
+        if (version)
+            m_x->damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+    }
     xcb_flush(m_x->x);
 }
 
@@ -92,36 +162,46 @@ bool WindowMapWatch::connected() const
     return m_x->x != nullptr;
 }
 
+bool WindowMapWatch::seesPainting() const
+{
+    return m_x->damageNotify != 0;
+}
+
 void WindowMapWatch::forgetEarlierEvents()
 {
     // A round trip makes sure every event sent so far has arrived.
     free(xcb_get_input_focus_reply(m_x->x, xcb_get_input_focus(m_x->x), nullptr));
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_x->x))
         free(event);
+    m_x->firstDrawn.clear();
+    m_x->found = 0;
 }
 
-std::optional<std::chrono::steady_clock::time_point> WindowMapWatch::waitForMapped(
+std::optional<WindowMapWatch::TimePoint> WindowMapWatch::waitForMapped(
     const std::string &title, std::chrono::milliseconds limit)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + limit;
-    for (;;) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_x->x)) {
-            const Clock::time_point seen = Clock::now();
-            std::unique_ptr<xcb_generic_event_t, decltype(&free)> owned(event, &free);
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                continue;
-            const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
-            if (!map->override_redirect && m_x->isTitled(map->window, title))
-                return seen;
-        }
-        if (xcb_connection_has_error(m_x->x))
-            return std::nullopt;
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            return std::nullopt;
-        pollfd waiting{xcb_get_file_descriptor(m_x->x), POLLIN, 0};
-        poll(&waiting, 1, static_cast<int>(left.count()));
+    std::optional<TimePoint> mapped;
+    m_x->waitUntil(
+        [&](xcb_window_t window, TimePoint seen) {
+            if (!window || !(m_x->found = m_x->titled(window, title)))
+                return false;
+            mapped = seen;
+            return true;
+        },
+        limit);
+    return mapped;
+}
+
+std::optional<WindowMapWatch::TimePoint> WindowMapWatch::waitForPainted(
+    std::chrono::milliseconds limit)
+{
+    if (!m_x->found || !m_x->damageNotify)
+        return std::nullopt;
+    const auto drawn = [this] { return m_x->firstDrawn.find(m_x->found); };
+    if (drawn() == m_x->firstDrawn.end()
+        && !m_x->waitUntil(
+            [&](xcb_window_t, TimePoint) { return drawn() != m_x->firstDrawn.end(); }, limit)) {
+        return std::nullopt;
     }
+    return drawn()->second;
 }
