@@ -97,7 +97,8 @@ Start startOnce(WindowMapWatch &watch, const Launch &launch, std::string &why)
         if (const auto painted = watch.waitForPainted(kPaintLimit))
             start.paintedMs = since(*painted);
         else
-            why = "nothing drawn into the window of " + launch.command.front();
+            why = "nothing seen drawn into the window of " + launch.command.front()
+                + " (or it was shown before it could be watched)";
     } else {
         why = "no window titled \"" + launch.title + "\" from " + launch.command.front();
     }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 
 struct WindowMapWatch::Connection
 {
@@ -25,6 +26,10 @@ struct WindowMapWatch::Connection
     // draw as soon as the window is mapped, before it is known to be the
     // program's.
     std::map<xcb_window_t, TimePoint> firstDrawn;
+    // Windows already mapped when their watch began: the server reports a
+    // new watch on a shown window as the whole window drawn, which tells
+    // nothing of the program's drawing.
+    std::set<xcb_window_t> watchedLate;
     xcb_window_t found = 0;
 
     ~Connection()
@@ -88,7 +93,14 @@ struct WindowMapWatch::Connection
                 // The server drops the watch with the window.
                 xcb_damage_create(x, xcb_generate_id(x), made.window,
                                   XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                xcb_flush(x);
+                // Asked after the watch, so a window mapped in between
+                // counts as watched too late, never the other way round.
+                std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+                    xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, made.window),
+                                                    nullptr),
+                    &free);
+                if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
+                    watchedLate.insert(made.window);
             }
         } else if (damageNotify && type == damageNotify) {
             const auto &drawn = reinterpret_cast<const xcb_damage_notify_event_t &>(event);
@@ -174,6 +186,7 @@ void WindowMapWatch::forgetEarlierEvents()
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_x->x))
         free(event);
     m_x->firstDrawn.clear();
+    m_x->watchedLate.clear();
     m_x->found = 0;
 }
 
@@ -195,7 +208,7 @@ std::optional<WindowMapWatch::TimePoint> WindowMapWatch::waitForMapped(
 std::optional<WindowMapWatch::TimePoint> WindowMapWatch::waitForPainted(
     std::chrono::milliseconds limit)
 {
-    if (!m_x->found || !m_x->damageNotify)
+    if (!m_x->found || !m_x->damageNotify || m_x->watchedLate.contains(m_x->found))
         return std::nullopt;
     const auto drawn = [this] { return m_x->firstDrawn.find(m_x->found); };
     if (drawn() == m_x->firstDrawn.end()

@@ -39,7 +39,8 @@ public:
                                            std::chrono::milliseconds limit);
 
     // After waitForMapped() found the window: waits until something is drawn
-    // into it, at most `limit`; returns the moment that was seen, or nothing.
+    // into it, at most `limit`; returns the moment that was seen, or nothing,
+    // also at once when the window was shown before its watch could begin.
     std::optional<TimePoint> waitForPainted(std::chrono::milliseconds limit);
 
 private:
