@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <set>
 
 struct WindowMapWatch::Connection
 {
@@ -25,11 +24,14 @@ struct WindowMapWatch::Connection
     // watched for drawing from the moment it exists, as the program may
     // draw as soon as the window is mapped, before it is known to be the
     // program's.
-    std::map<xcb_window_t, TimePoint> firstDrawn;
-    // Windows already mapped when their watch began: the server reports a
-    // new watch on a shown window as the whole window drawn, which tells
-    // nothing of the program's drawing.
-    std::set<xcb_window_t> watchedLate;
+    struct DrawingWatch
+    {
+        // The server reports a new watch on a shown window as the whole
+        // window drawn, which tells nothing of the program's drawing.
+        bool begunBeforeMap = false;
+        std::optional<TimePoint> firstDrawn;
+    };
+    std::map<xcb_window_t, DrawingWatch> watches;
     xcb_window_t found = 0;
 
     ~Connection()
@@ -99,12 +101,14 @@ struct WindowMapWatch::Connection
                     xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, made.window),
                                                     nullptr),
                     &free);
-                if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
-                    watchedLate.insert(made.window);
+                watches[made.window].begunBeforeMap =
+                    attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
             }
         } else if (damageNotify && type == damageNotify) {
             const auto &drawn = reinterpret_cast<const xcb_damage_notify_event_t &>(event);
-            firstDrawn.try_emplace(drawn.drawable, seen);
+            const auto watch = watches.find(drawn.drawable);
+            if (watch != watches.end() && !watch->second.firstDrawn)
+                watch->second.firstDrawn = seen;
         } else if (type == XCB_MAP_NOTIFY) {
             const auto &map = reinterpret_cast<const xcb_map_notify_event_t &>(event);
             if (!map.override_redirect)
@@ -185,8 +189,7 @@ void WindowMapWatch::forgetEarlierEvents()
     free(xcb_get_input_focus_reply(m_x->x, xcb_get_input_focus(m_x->x), nullptr));
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_x->x))
         free(event);
-    m_x->firstDrawn.clear();
-    m_x->watchedLate.clear();
+    m_x->watches.clear();
     m_x->found = 0;
 }
 
@@ -208,13 +211,11 @@ std::optional<WindowMapWatch::TimePoint> WindowMapWatch::waitForMapped(
 std::optional<WindowMapWatch::TimePoint> WindowMapWatch::waitForPainted(
     std::chrono::milliseconds limit)
 {
-    if (!m_x->found || !m_x->damageNotify || m_x->watchedLate.contains(m_x->found))
+    const auto watch = m_x->watches.find(m_x->found);
+    if (watch == m_x->watches.end() || !watch->second.begunBeforeMap)
         return std::nullopt;
-    const auto drawn = [this] { return m_x->firstDrawn.find(m_x->found); };
-    if (drawn() == m_x->firstDrawn.end()
-        && !m_x->waitUntil(
-            [&](xcb_window_t, TimePoint) { return drawn() != m_x->firstDrawn.end(); }, limit)) {
-        return std::nullopt;
-    }
-    return drawn()->second;
+    const std::optional<TimePoint> &drawn = watch->second.firstDrawn;
+    if (!drawn)
+        m_x->waitUntil([&](xcb_window_t, TimePoint) { return drawn.has_value(); }, limit);
+    return drawn;
 }
