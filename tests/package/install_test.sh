@@ -26,19 +26,21 @@ extra=$(find "$prefix" -type f -printf '%P\n' | sort \
 [ -z "$extra" ] || fail "the installation holds files nobody asked for:
 $extra"
 
+# A program's run path as the loader reads it, empty without one.
+run_path() { readelf -d "$1" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p'; }
+
 # The installed program must not look for libraries in the build folder.
-if grep -E 'R(UN)?PATH' <<<"$(readelf -d "$prefix/bin/Norvessa")" | grep -qF "$build"; then
+[[ "$(run_path "$prefix/bin/Norvessa")" != *"$build"* ]] ||
   fail "bin/Norvessa keeps a run path into $build"
-fi
 # Nor, installed or as built, in whatever folder it is started from: the
 # loader reads an empty or relative run-path entry from there.
 for program in "$prefix/bin/Norvessa" "$build/app/Norvessa"; do
-  run_path=$(readelf -d "$program" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p')
-  [ -n "$run_path" ] || continue
-  IFS=: read -ra entries <<<"$run_path:"
+  path=$(run_path "$program")
+  [ -n "$path" ] || continue
+  IFS=: read -ra entries <<<"$path:"
   for entry in "${entries[@]}"; do
     [[ "$entry" == /* || "$entry" == '$ORIGIN'* ]] ||
-      fail "$program looks for libraries in the folder it is started from (run path \"$run_path\")"
+      fail "$program looks for libraries in the folder it is started from (run path \"$path\")"
   done
 done
 
